@@ -1,0 +1,47 @@
+#pragma once
+// The velocity function of one CDP location and the table of the functions
+// of one pass. Plain fixed-capacity records, copied as whole values.
+#include <array>
+#include <cstdint>
+
+constexpr int max_pairs = 50;        // pairs a function holds
+constexpr int max_functions = 20;    // functions the table holds
+constexpr int label_capacity = 7;    // characters of a CDP label
+
+// Starting values of the extremes: a minimum starts high, a maximum at 0,
+// and both are updated by strict comparison.
+constexpr float extreme_min_start = 99999.0f;
+constexpr float extreme_max_start = 0.0f;
+
+struct velocity_pair {
+  float time = 0.0f;      // milliseconds
+  float velocity = 0.0f;  // units of the input file
+};
+
+struct velocity_function {
+  std::array<char, label_capacity + 1> label{};  // letters and digits, terminated
+  int16_t pair_count = 0;                        // 0 to max_pairs
+  float time_min = extreme_min_start;
+  float time_max = extreme_max_start;
+  float velocity_min = extreme_min_start;
+  float velocity_max = extreme_max_start;
+  std::array<velocity_pair, max_pairs> pairs{};  // entries 0..pair_count-1 in use
+};
+
+using function_table = std::array<velocity_function, max_functions>;
+
+// Sets the four extremes to their starting values.
+inline void reset_extremes(velocity_function& f) {
+  f.time_min = extreme_min_start;
+  f.time_max = extreme_max_start;
+  f.velocity_min = extreme_min_start;
+  f.velocity_max = extreme_max_start;
+}
+
+// Widens the extremes of f to take in p (strict comparisons).
+inline void widen_extremes(velocity_function& f, const velocity_pair& p) {
+  if (p.time < f.time_min) f.time_min = p.time;
+  if (p.time > f.time_max) f.time_max = p.time;
+  if (p.velocity < f.velocity_min) f.velocity_min = p.velocity;
+  if (p.velocity > f.velocity_max) f.velocity_max = p.velocity;
+}

@@ -1,0 +1,20 @@
+#pragma once
+#include "section/plot_layout.h"
+
+struct function_plot_area {
+  rect16 viewport;  // screen pixels, always set with clipping on
+  int16_t first_velocity_column = 0, last_velocity_column = 0;  // relative to viewport
+  int16_t first_time_row = 0, last_time_row = 0;                // relative to viewport
+  int16_t char_height = 0;
+  int16_t char_width = 0;
+};
+
+// Fills layout (its footer text already stored) and area for the function
+// view of function. Leaves the plot viewport current.
+void layout_function_view(const velocity_function& function, plot_layout& layout,
+                          function_plot_area& area);
+
+// Refreshes the four end labels from the function's extremes and redraws the
+// plot viewport: dotted joining lines and solid circle markers.
+void draw_function_curve(plot_layout& layout, const function_plot_area& area,
+                         const velocity_function& function);

@@ -1,0 +1,26 @@
+#pragma once
+// Keys as a PC keyboard gives them: a typed character is its code; an
+// extended key is 0 and then its scan code, on two reads. While graphics run
+// in a window and standard input is a terminal, keys come from the window;
+// otherwise from the console's input buffer.
+#include <cstdint>
+
+enum class scan_code : uint8_t {
+  f1 = 0x3B, f2 = 0x3C, f3 = 0x3D, f4 = 0x3E, f5 = 0x3F,
+  f6 = 0x40, f7 = 0x41, f8 = 0x42, f9 = 0x43, f10 = 0x44,
+  home = 0x47, up = 0x48, page_up = 0x49, left = 0x4B, right = 0x4D,
+  end = 0x4F, down = 0x50, page_down = 0x51, insert = 0x52, del = 0x53,
+  shift_f1 = 0x54, shift_f2 = 0x55, shift_f3 = 0x56, shift_f4 = 0x57,
+  shift_f5 = 0x58, shift_f6 = 0x59, shift_f7 = 0x5A, shift_f8 = 0x5B,
+  shift_f9 = 0x5C, shift_f10 = 0x5D,
+};
+
+// Reads one key code (0 to 255) without echo. Before it blocks, the screen
+// reaches the window. At end of input, or when the window was closed,
+// returns end_code: the key that leaves the loop the caller is in.
+uint8_t read_key(uint8_t end_code);
+
+// Upper-cases a key code: only 'a' to 'z' change.
+constexpr uint8_t key_upper(uint8_t code) {
+  return (code >= 'a' && code <= 'z') ? static_cast<uint8_t>(code - 'a' + 'A') : code;
+}

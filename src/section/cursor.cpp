@@ -1,0 +1,164 @@
+// The circle cursor and the readout box.
+#include "section/cursor.h"
+
+#include <array>
+#include <cstdio>
+#include <cstdlib>
+
+#include "pc/graphics.h"
+#include "section/cursor_buffer.h"
+
+// ---- Buffers ----------------------------------------------------------------
+
+namespace {
+
+cursor_allocator heap_allocate = nullptr;
+
+struct fixed_block {
+  alignas(std::max_align_t) unsigned char bytes[cursor_fixed_block_bytes];
+  bool in_use = false;
+};
+std::array<fixed_block, 2> fixed_blocks{};
+
+fixed_block* block_of(void* buffer) {
+  for (fixed_block& block : fixed_blocks) {
+    if (buffer == static_cast<void*>(block.bytes)) return &block;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+void set_cursor_allocator(cursor_allocator allocate) {
+  heap_allocate = allocate;
+}
+
+void* take_cursor_buffer(std::size_t size) {
+  void* buffer = heap_allocate != nullptr ? heap_allocate(size) : std::malloc(size);
+  if (buffer != nullptr) return buffer;
+  if (size > cursor_fixed_block_bytes) return nullptr;
+  for (fixed_block& block : fixed_blocks) {
+    if (!block.in_use) {
+      block.in_use = true;
+      return block.bytes;
+    }
+  }
+  return nullptr;
+}
+
+void give_back_cursor_buffer(void* buffer) {
+  if (buffer == nullptr) return;
+  if (fixed_block* block = block_of(buffer)) {
+    block->in_use = false;
+    return;
+  }
+  std::free(buffer);
+}
+
+// ---- Cursor -------------------------------------------------------------------
+
+namespace {
+
+int16_t step16(int16_t value, int step) {
+  const int moved = value + step;
+  if (moved > INT16_MAX) return INT16_MAX;
+  if (moved < INT16_MIN) return INT16_MIN;
+  return static_cast<int16_t>(moved);
+}
+
+int16_t corner(int16_t centre, int16_t r) {
+  return step16(centre, -(r + 1));
+}
+int16_t far_corner(int16_t centre, int16_t r) {
+  return step16(centre, r + 1);
+}
+
+void save_square(int16_t x, int16_t y, int16_t r, void* image) {
+  if (image == nullptr) return;
+  getimage(corner(x, r), corner(y, r), far_corner(x, r), far_corner(y, r), image);
+}
+
+// Takes the circle off: with a buffer the saved square is put back with AND;
+// without one the circle is drawn over in the background colour.
+void take_off_circle(int16_t x, int16_t y, int16_t r, void* image) {
+  if (image != nullptr) {
+    putimage(corner(x, r), corner(y, r), image, and_put);
+    return;
+  }
+  const int16_t colour = getcolor();
+  setcolor(getbkcolor());
+  circle(x, y, r);
+  setcolor(colour);
+}
+
+struct cursor_step {
+  char letter;
+  bool horizontal;
+  int step;  // sign gives the direction
+};
+
+constexpr std::array<cursor_step, 8> cursor_steps{{
+    {'r', true, 1},
+    {'R', true, 10},
+    {'l', true, -1},
+    {'L', true, -10},
+    {'d', false, 1},
+    {'D', false, 10},
+    {'u', false, -1},
+    {'U', false, -10},
+}};
+
+const cursor_step* step_of(char direction) {
+  for (const cursor_step& s : cursor_steps) {
+    if (s.letter == direction) return &s;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+void place_cursor(cursor_state& cursor, int16_t radius) {
+  cursor.radius = radius;
+  const int16_t side = step16(0, 2 * radius + 2);
+  cursor.image = take_cursor_buffer(imagesize(0, 0, side, side));
+  cursor.x = 50;
+  cursor.y = 50;
+  save_cursor_square(cursor);
+  circle(cursor.x, cursor.y, cursor.radius);
+}
+
+void free_cursor(cursor_state& cursor) {
+  give_back_cursor_buffer(cursor.image);
+  cursor.image = nullptr;
+}
+
+void save_cursor_square(cursor_state& cursor) {
+  save_square(cursor.x, cursor.y, cursor.radius, cursor.image);
+}
+
+void move_cursor(int16_t limit, int16_t& x, int16_t& y, int16_t r, void* image, char direction) {
+  const cursor_step* s = step_of(direction);
+  if (s == nullptr) return;
+  int16_t& coordinate = s->horizontal ? x : y;
+  const bool allowed = s->step > 0 ? coordinate < limit : coordinate > limit;
+  if (!allowed) return;
+  take_off_circle(x, y, r, image);
+  coordinate = step16(coordinate, s->step);
+  save_square(x, y, r, image);
+  circle(x, y, r);
+}
+
+// ---- Readout box --------------------------------------------------------------
+
+void show_readout(const readout_box& box) {
+  char velocity_text[64];
+  char time_text[64];
+  std::snprintf(velocity_text, sizeof velocity_text, "VELOCITY: %5.0f",
+                static_cast<double>(box.velocity));
+  std::snprintf(time_text, sizeof time_text, "    TIME: %5.0f", static_cast<double>(box.time));
+  setviewport(box.viewport.left, box.viewport.top, box.viewport.right, box.viewport.bottom, 1);
+  clearviewport();
+  settextjustify(left_text, center_text);
+  outtextxy(box.time_anchor.x, box.time_anchor.y, time_text);
+  outtextxy(box.velocity_anchor.x, box.velocity_anchor.y, velocity_text);
+}

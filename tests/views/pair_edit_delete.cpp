@@ -1,0 +1,117 @@
+// Deletion around the cursor: the square of half-size r / 2 turned into four
+// inclusive data bounds, survivors in order, extremes recomputed.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "funcedit/pair_edit.h"
+#include "views/pair_edit_fixture.h"
+
+namespace {
+
+struct delete_case {
+  const char* name;
+  velocity_function start;
+  int16_t x, y, r;
+  std::vector<velocity_pair> survivors;  // expected, in order
+  float time_min, time_max, velocity_min, velocity_max;
+};
+
+// Extremes 0..3000 ms (10 ms a row) and 1000..3000 (10 a column). At (60,
+// 110) with r = 8 the bounds are 1460..1540 and 960..1040; with r = 7 they
+// are 1470..1530 and 970..1030. Not in time order.
+const velocity_function around_centre = function_of(
+    {{0, 1000}, {1000, 1500}, {960, 1460}, {1040, 1540}, {1041, 1500}, {1000, 1541}, {3000, 3000}});
+
+velocity_function with_wide_times() {
+  velocity_function f = function_of({{100, 1500}, {200, 2500}});
+  f.time_min = 0;
+  f.time_max = 3000;
+  return f;
+}
+
+std::vector<delete_case> delete_cases() {
+  return {
+      {"bounds_are_inclusive",
+       around_centre,
+       60,
+       110,
+       8,
+       {{0, 1000}, {1041, 1500}, {1000, 1541}, {3000, 3000}},
+       0,
+       3000,
+       1000,
+       3000},
+      {"odd_radius_halves_toward_zero",
+       around_centre,
+       60,
+       110,
+       7,
+       {{0, 1000}, {960, 1460}, {1040, 1540}, {1041, 1500}, {1000, 1541}, {3000, 3000}},
+       0,
+       3000,
+       1000,
+       3000},
+      // Cut off at the first column and row: bounds 1000..1040 and 0..40.
+      {"deleting_an_extreme_rescales",
+       around_centre,
+       10,
+       10,
+       8,
+       {{1000, 1500}, {960, 1460}, {1040, 1540}, {1041, 1500}, {1000, 1541}, {3000, 3000}},
+       960,
+       3000,
+       1460,
+       3000},
+      // Time extremes 0..3000 around pairs at 100 and 200: nothing near
+      // (2900, 2900), yet the extremes come to fit the pairs.
+      {"empty_square_recomputes_the_extremes",
+       with_wide_times(),
+       200,
+       300,
+       8,
+       {{100, 1500}, {200, 2500}},
+       100,
+       200,
+       1500,
+       2500},
+      {"deleting_the_last_pair", function_of({{500, 2000}}), 150, 250, 8, {}, 99999, 0, 99999, 0},
+  };
+}
+
+TEST(pair_edit_delete, table) {
+  for (const delete_case& c : delete_cases()) {
+    SCOPED_TRACE(c.name);
+    velocity_function f = c.start;
+    delete_pairs_in_box(f, c.x, c.y, round_area(), c.r);
+    ASSERT_EQ(f.pair_count, static_cast<int16_t>(c.survivors.size()));
+    for (std::size_t i = 0; i < c.survivors.size(); ++i) {
+      EXPECT_FLOAT_EQ(f.pairs[i].time, c.survivors[i].time) << "pair " << i;
+      EXPECT_FLOAT_EQ(f.pairs[i].velocity, c.survivors[i].velocity) << "pair " << i;
+    }
+    EXPECT_FLOAT_EQ(f.time_min, c.time_min);
+    EXPECT_FLOAT_EQ(f.time_max, c.time_max);
+    EXPECT_FLOAT_EQ(f.velocity_min, c.velocity_min);
+    EXPECT_FLOAT_EQ(f.velocity_max, c.velocity_max);
+  }
+}
+
+TEST(pair_edit_delete, emptied_function_takes_an_insertion_at_the_top_left) {
+  velocity_function f = function_of({{500, 2000}});
+  delete_pairs_in_box(f, 100, 100, round_area(), 8);
+  ASSERT_EQ(f.pair_count, 0);
+  // 99999 at the first column and row, falling by 99999 / 200 a column and
+  // 99999 / 300 a row.
+  insert_pair(f, 12, 13, round_area());
+  ASSERT_EQ(f.pair_count, 1);
+  const float velocity = static_cast<float>(2.0 * -99999.0 / 200.0 + 99999.0);
+  const float time = static_cast<float>(3.0 * -99999.0 / 300.0 + 99999.0);
+  EXPECT_FLOAT_EQ(f.pairs[0].velocity, velocity);
+  EXPECT_FLOAT_EQ(f.pairs[0].time, time);
+  EXPECT_FLOAT_EQ(f.velocity_min, velocity);
+  EXPECT_FLOAT_EQ(f.velocity_max, velocity);
+  EXPECT_FLOAT_EQ(f.time_min, time);
+  EXPECT_FLOAT_EQ(f.time_max, time);
+}
+
+}  // namespace

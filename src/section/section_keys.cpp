@@ -1,0 +1,44 @@
+// The key table of the section view, as data.
+#include "section/section_keys.h"
+
+#include <array>
+
+namespace {
+
+struct key_entry {
+  uint8_t code;
+  section_command command;
+};
+
+constexpr std::array<key_entry, 21> section_keys{{
+    {0x32, section_command::cursor_down_10},         // "2", Shift-Down on the keypad
+    {0x34, section_command::cursor_left_10},         // "4", Shift-Left on the keypad
+    {0x36, section_command::cursor_right_10},        // "6", Shift-Right on the keypad
+    {0x38, section_command::cursor_up_10},           // "8", Shift-Up on the keypad
+    {0x3B, section_command::help},                   // F1
+    {0x3C, section_command::redraw_points},          // F2
+    {0x3D, section_command::iso_lines_over_points},  // F3
+    {0x3E, section_command::move_point},             // F4
+    {0x3F, section_command::print_copy},             // F5
+    {0x40, section_command::write_output},           // F6
+    {0x41, section_command::edit_function},          // F7
+    {0x44, section_command::cursor_down_10},         // D, F10
+    {0x48, section_command::cursor_up_1},            // Up
+    {0x4B, section_command::cursor_left_1},          // Left
+    {0x4C, section_command::cursor_left_10},         // L
+    {0x4D, section_command::cursor_right_1},         // Right
+    {0x50, section_command::cursor_down_1},          // Down
+    {0x51, section_command::quit},                   // Q, PgDn
+    {0x52, section_command::cursor_right_10},        // R, Ins
+    {0x55, section_command::cursor_up_10},           // U, Shift-F2
+    {0x56, section_command::iso_lines_alone},        // Shift-F3
+}};
+
+}  // namespace
+
+section_command section_command_for(uint8_t code) {
+  for (const key_entry& entry : section_keys) {
+    if (entry.code == code) return entry.command;
+  }
+  return section_command::none;
+}

@@ -1,0 +1,106 @@
+// The function editor: one velocity function in the function view, worked
+// with the cursor until Q. The function is changed in place; the readout box
+// is the section editor's own record, of which only the time and the
+// velocity are written.
+#include "funcedit/function_editor.h"
+
+#include "funcedit/function_help.h"
+#include "funcedit/function_keys.h"
+#include "funcedit/function_view.h"
+#include "funcedit/pair_edit.h"
+#include "pc/graphics.h"
+#include "pc/keyboard.h"
+#include "section/cursor.h"
+#include "section/plot_frame.h"
+#include "section/screen_copy.h"
+
+namespace {
+
+struct function_session {
+  velocity_function& function;
+  readout_box& box;
+  plot_layout layout{};
+  function_plot_area area{};
+  cursor_state cursor{};
+};
+
+void set_plot_viewport(const function_plot_area& area) {
+  setviewport(area.viewport.left, area.viewport.top, area.viewport.right, area.viewport.bottom, 1);
+}
+
+void open_view(function_session& s) {
+  set_text(s.layout.footer.text, " ");
+  layout_function_view(s.function, s.layout, s.area);
+  draw_plot_frame(s.layout);
+  draw_function_curve(s.layout, s.area, s.function);
+  place_cursor(s.cursor, s.area.char_width);
+}
+
+// The curve, then the cursor over it, with its square saved anew.
+void redraw(function_session& s) {
+  draw_function_curve(s.layout, s.area, s.function);
+  save_cursor_square(s.cursor);
+  circle(s.cursor.x, s.cursor.y, s.cursor.radius);
+}
+
+// One step by letter, then the values at the cursor in the readout box,
+// whether or not the cursor moved.
+void step_cursor(function_session& s, char direction) {
+  cursor_state& c = s.cursor;
+  move_cursor(cursor_limit_for(direction, s.area), c.x, c.y, c.radius, c.image, direction);
+  const velocity_function& f = s.function;
+  s.box.time =
+      value_at_pixel(c.y, s.area.first_time_row, s.area.last_time_row, f.time_min, f.time_max);
+  s.box.velocity = value_at_pixel(c.x, s.area.first_velocity_column, s.area.last_velocity_column,
+                                  f.velocity_min, f.velocity_max);
+  show_readout(s.box);
+  set_plot_viewport(s.area);
+}
+
+// Runs the command of one key; false when the editor is to be left.
+bool run_key(function_session& s, const function_key& key) {
+  switch (key.command) {
+    case function_command::cursor_step:
+      step_cursor(s, key.direction);
+      break;
+    case function_command::help:
+      function_help(s.area.char_height);
+      break;
+    case function_command::redraw:
+      redraw(s);
+      break;
+    case function_command::delete_pairs:
+      if (s.function.pair_count < 1) break;
+      delete_pairs_in_box(s.function, s.cursor.x, s.cursor.y, s.area, s.cursor.radius);
+      redraw(s);
+      break;
+    case function_command::insert_pair:
+      if (s.function.pair_count >= 49) break;
+      insert_pair(s.function, s.cursor.x, s.cursor.y, s.area);
+      redraw(s);
+      break;
+    case function_command::print_copy:
+      print_screen_copy(s.function);
+      set_plot_viewport(s.area);
+      break;
+    case function_command::leave:
+      free_cursor(s.cursor);
+      return false;
+    case function_command::none:
+      break;
+  }
+  return true;
+}
+
+}  // namespace
+
+void function_editor(velocity_function& function, readout_box& box) {
+  function_session session{function, box};
+  open_view(session);
+  bool going_on = true;
+  while (going_on) {
+    settextstyle(small_font, horiz_dir, 0);
+    const uint8_t code = key_upper(read_key('Q'));
+    going_on = run_key(session, function_key_for(code));
+  }
+}

@@ -1,0 +1,252 @@
+// The graphic stage of one pass of the section editor: the section view is
+// laid out and drawn, the cursor placed, and the key loop runs the commands
+// until Q closes graphics again.
+//
+// Index: stage state | start and entry | cursor commands | drawing commands
+// | write | key loop.
+#include <cstdio>
+
+#include "data/numeric.h"
+#include "data/velocity_writer.h"
+#include "funcedit/function_editor.h"
+#include "pc/console.h"
+#include "pc/graphics.h"
+#include "pc/keyboard.h"
+#include "section/cursor.h"
+#include "section/fitted_text.h"
+#include "section/iso_lines.h"
+#include "section/plot_frame.h"
+#include "section/point_move.h"
+#include "section/screen_copy.h"
+#include "section/section_edit.h"
+#include "section/section_help.h"
+#include "section/section_keys.h"
+#include "section/section_points.h"
+#include "section/section_target.h"
+#include "section/start_graphics.h"
+
+// ---- Stage state --------------------------------------------------------------
+
+namespace {
+
+struct graphic_stage {
+  section_edit& edit;
+  run_settings& settings;
+  plot_layout layout{};
+  section_plot_area area{};
+  readout_box box{};
+  cursor_state cursor{};
+  linesettingstype line_settings{};  // as graphics started, restored after the function view
+  int16_t foreground = 0;
+  int16_t background = 0;
+  bool quit = false;
+};
+
+void set_viewport(const rect16& r) {
+  setviewport(r.left, r.top, r.right, r.bottom, 1);
+}
+
+// ---- Start and entry ------------------------------------------------------------
+
+// Starts graphics; when that fails, says so on the console and waits for a
+// key.
+bool graphics_started() {
+  start_graphics();
+  const int16_t result = graphresult();
+  if (result >= 0) return true;
+  if (graphics_running()) closegraph();
+  console_printf("\n\nGRAPHICS CANNOT BE STARTED: %s\n", grapherrormsg(result));
+  console_write("Press any key to continue...");
+  read_key(' ');
+  return false;
+}
+
+void draw_section_screen(graphic_stage& s) {
+  draw_plot_frame(s.layout);
+  draw_section_points(s.area, s.settings, s.edit.table);
+}
+
+void enter_view(graphic_stage& s) {
+  settextjustify(center_text, center_text);
+  getlinesettings(&s.line_settings);
+  layout_section_view(s.settings, s.edit.table, s.layout, s.area, s.box);
+  set_text(s.layout.footer.text, text_of(s.edit.footer));
+  s.foreground = getcolor();
+  s.background = getbkcolor();
+  draw_section_screen(s);
+  place_cursor(s.cursor, s.area.char_width);
+}
+
+// ---- Cursor commands --------------------------------------------------------------
+
+// One cursor command: its letter, the plot area's edge it stops at, and
+// how far inside that edge the limit lies (10 for ten-pixel steps).
+struct cursor_move {
+  section_command command;
+  char letter;
+  int16_t section_plot_area::*edge;
+  int16_t inward;
+};
+
+constexpr cursor_move cursor_moves[] = {
+    {section_command::cursor_up_1, 'u', &section_plot_area::first_time_row, 0},
+    {section_command::cursor_down_1, 'd', &section_plot_area::last_time_row, 0},
+    {section_command::cursor_left_1, 'l', &section_plot_area::first_location_column, 0},
+    {section_command::cursor_right_1, 'r', &section_plot_area::last_location_column, 0},
+    {section_command::cursor_up_10, 'U', &section_plot_area::first_time_row, 10},
+    {section_command::cursor_down_10, 'D', &section_plot_area::last_time_row, -10},
+    {section_command::cursor_left_10, 'L', &section_plot_area::first_location_column, 10},
+    {section_command::cursor_right_10, 'R', &section_plot_area::last_location_column, -10},
+};
+
+bool run_cursor_command(graphic_stage& s, section_command command) {
+  for (const cursor_move& m : cursor_moves) {
+    if (m.command != command) continue;
+    cursor_state& c = s.cursor;
+    const int16_t limit = wrap16(s.area.*m.edge + m.inward);
+    move_cursor(limit, c.x, c.y, c.radius, c.image, m.letter);
+    return true;
+  }
+  return false;
+}
+
+int16_t function_at_cursor(const graphic_stage& s) {
+  return function_under_cursor(s.area, s.settings.function_count, s.cursor.x, s.cursor.radius);
+}
+
+// ---- Drawing commands ---------------------------------------------------------------
+
+void redraw_points(graphic_stage& s) {
+  set_viewport(s.layout.screen);
+  settextjustify(center_text, center_text);
+  const text_item<title_capacity>& title = s.layout.title_line;
+  setcolor(s.background);
+  outtextxy(title.x, title.y, s.edit.legend.data());
+  setcolor(s.foreground);
+  char shown[fitted_text_capacity];
+  fit_centred_text(title.text.data(), title.x, s.layout.screen.right, shown);
+  outtextxy(title.x, title.y, shown);
+  set_viewport(s.area.viewport);
+  draw_section_points(s.area, s.settings, s.edit.table);
+}
+
+void draw_contours(graphic_stage& s, bool alone) {
+  if (alone) clearviewport();
+  draw_iso_lines(s.layout, s.area, s.settings, s.edit.table, s.edit.legend);
+}
+
+// The cursor's circle is taken off at its old place and the square at the
+// function's column saved, so that the point move starts from a clean
+// picture and the buffer always matches the cursor's place.
+void move_point(graphic_stage& s) {
+  const int16_t i = function_at_cursor(s);
+  cursor_state& c = s.cursor;
+  if (i < 0 || c.image == nullptr) return;
+  putimage(static_cast<int16_t>(c.x - c.radius - 1), static_cast<int16_t>(c.y - c.radius - 1),
+           c.image, and_put);
+  c.x = s.area.function_columns[static_cast<std::size_t>(i)];
+  save_cursor_square(c);
+  move_point_in_time(c.x, c.y, s.area, s.edit.table[static_cast<std::size_t>(i)],
+                     s.settings.window_time_start, s.settings.window_time_end, c.image, s.box);
+}
+
+void edit_function(graphic_stage& s) {
+  const int16_t i = function_at_cursor(s);
+  if (i >= 0) function_editor(s.edit.table[static_cast<std::size_t>(i)], s.box);
+  setlinestyle(s.line_settings.linestyle, s.line_settings.upattern, s.line_settings.thickness);
+  setcolor(s.foreground);
+  draw_section_screen(s);
+}
+
+// ---- Write ---------------------------------------------------------------------------
+
+// Writes the whole table at the output's end; true when every byte reached
+// the file.
+bool write_table(graphic_stage& s) {
+  std::FILE* out = s.edit.output;
+  std::clearerr(out);
+  if (s.settings.output_format == 'd') {
+    write_define(out, s.edit.table, s.settings.function_count);
+  } else {
+    write_iso(out, s.edit.table, s.settings.function_count);
+  }
+  const bool flushed = std::fflush(out) == 0;
+  return flushed && std::ferror(out) == 0;
+}
+
+void draw_footer(const graphic_stage& s) {
+  char shown[fitted_text_capacity];
+  fit_centred_text(s.layout.footer.text.data(), s.layout.footer.x, s.layout.screen.right, shown);
+  outtextxy(s.layout.footer.x, s.layout.footer.y, shown);
+}
+
+void write_output(graphic_stage& s) {
+  if (!s.edit.output_open || s.edit.output == nullptr) return;
+  const bool written = write_table(s);
+  set_viewport(s.layout.screen);
+  settextjustify(center_text, center_text);
+  setcolor(s.background);
+  draw_footer(s);
+  setcolor(s.foreground);
+  compose_write_footer(s.settings, written, s.edit.footer);
+  set_text(s.layout.footer.text, text_of(s.edit.footer));
+  draw_footer(s);
+  set_viewport(s.area.viewport);
+}
+
+// ---- Key loop -------------------------------------------------------------------------
+
+void quit_view(graphic_stage& s) {
+  s.quit = true;
+  free_cursor(s.cursor);
+  closegraph();
+}
+
+void run_command(graphic_stage& s, section_command command) {
+  if (run_cursor_command(s, command)) return;
+  switch (command) {
+    case section_command::help:
+      section_help(s.area.char_height);
+      break;
+    case section_command::redraw_points:
+      redraw_points(s);
+      break;
+    case section_command::iso_lines_over_points:
+      draw_contours(s, false);
+      break;
+    case section_command::iso_lines_alone:
+      draw_contours(s, true);
+      break;
+    case section_command::move_point:
+      move_point(s);
+      break;
+    case section_command::print_copy:
+      print_screen_copy(s.settings);
+      break;
+    case section_command::write_output:
+      write_output(s);
+      break;
+    case section_command::edit_function:
+      edit_function(s);
+      break;
+    case section_command::quit:
+      quit_view(s);
+      return;
+    default:
+      return;
+  }
+  set_viewport(s.area.viewport);
+}
+
+}  // namespace
+
+void run_graphic_stage(section_edit& edit) {
+  if (edit.settings == nullptr || !graphics_started()) return;
+  graphic_stage s{edit, *edit.settings};
+  enter_view(s);
+  while (!s.quit) {
+    settextstyle(small_font, horiz_dir, 0);
+    const uint8_t code = key_upper(read_key('Q'));
+    run_command(s, section_command_for(code));
+  }
+}

@@ -1,0 +1,84 @@
+// Moving one pair of a function in time: pick it up under the cursor, slide
+// it with the up and down keys while the readout box shows its time, put it
+// down with W (Shift-F4).
+#include "section/point_move.h"
+
+#include "data/numeric.h"
+#include "pc/graphics.h"
+#include "pc/keyboard.h"
+#include "section/cursor.h"
+#include "section/point_pick.h"
+
+namespace {
+
+int16_t offset(int16_t value, int delta) {
+  return trunc16(static_cast<double>(value + delta));
+}
+
+void use_viewport(const rect16& view) {
+  setviewport(view.left, view.top, view.right, view.bottom, 1);
+}
+
+void save_square(int16_t x, int16_t y, int16_t r, void* image) {
+  if (image == nullptr) return;
+  getimage(offset(x, -r - 1), offset(y, -r - 1), offset(x, r + 1), offset(y, r + 1), image);
+}
+
+// Clears the square under the point with an XOR of its own picture, keeps
+// the cleared square as the cursor's background and draws the cursor.
+void pick_up(int16_t x, int16_t y, int16_t r, void* image) {
+  if (image != nullptr) {
+    save_square(x, y, r, image);
+    putimage(offset(x, -r - 1), offset(y, -r - 1), image, xor_put);
+    save_square(x, y, r, image);
+  }
+  circle(x, y, r);
+}
+
+// Draws the marker at the new place under the cursor and blanks the box.
+void put_down(int16_t x, int16_t y, int16_t r, int16_t h, void* image, const rect16& plot,
+              const readout_box& box, int16_t foreground, int16_t background) {
+  setcolor(background);
+  circle(x, y, r);
+  setcolor(foreground);
+  circle(x, y, h);
+  save_square(x, y, r, image);
+  circle(x, y, r);
+  use_viewport(box.viewport);
+  clearviewport();
+  use_viewport(plot);
+}
+
+}  // namespace
+
+void move_point_in_time(int16_t& x, int16_t& y, const section_plot_area& area,
+                        velocity_function& function, float t0, float t1, void* image,
+                        readout_box& box) {
+  const int16_t r = area.char_width;
+  const int16_t h = static_cast<int16_t>(r / 2);
+  const time_axis axis{t0, t1, area.first_time_row, area.last_time_row};
+  const pair_pick pick = pick_pair_near(function, y, h, axis);
+  if (pick.index < 0) return;
+  y = pick.row;
+  const move_limits limits = limits_of_pick(function, pick.index, h, axis);
+  const int16_t foreground = getcolor();
+  const int16_t background = getbkcolor();
+
+  use_viewport(area.viewport);
+  pick_up(x, y, r, image);
+  box.velocity = function.pairs[pick.index].velocity;
+
+  for (;;) {
+    const move_key key = move_key_of(key_upper(read_key('W')));
+    if (key == move_key::put_down) break;
+    const cursor_step_order step = step_of_key(key, limits);
+    if (step.letter == '\0') continue;
+    move_cursor(step.limit, x, y, r, image, step.letter);
+    box.time = value_at_pixel(y, area.first_time_row, area.last_time_row, t0, t1);
+    show_readout(box);
+    use_viewport(area.viewport);
+  }
+
+  put_down(x, y, r, h, image, area.viewport, box, foreground, background);
+  put_pair_at_row(function, pick.index, y, axis);
+}

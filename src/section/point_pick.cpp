@@ -1,0 +1,102 @@
+// Selection, limits, keys and the stored time of a point move.
+#include "section/point_pick.h"
+
+#include <array>
+
+#include "data/numeric.h"
+#include "section/plot_layout.h"
+
+namespace {
+
+int16_t saturated(int value) {
+  return trunc16(static_cast<double>(value));
+}
+
+int pairs_in_use(const velocity_function& f) {
+  if (f.pair_count < 0) return 0;
+  return f.pair_count > max_pairs ? max_pairs : f.pair_count;
+}
+
+}  // namespace
+
+int16_t row_of_time(float time, const time_axis& axis) {
+  return pixel_at_value(time, axis.t0, axis.t1, axis.first_row, axis.last_row);
+}
+
+pair_pick pick_pair_near(const velocity_function& f, int16_t y, int16_t h, const time_axis& axis) {
+  pair_pick pick;
+  const int n = pairs_in_use(f);
+  for (int i = 0; i < n; ++i) {
+    const int16_t row = row_of_time(f.pairs[i].time, axis);
+    if (row - h <= y && y <= row + h) {
+      pick.index = static_cast<int16_t>(i);
+      pick.row = row;
+      y = row;
+    }
+  }
+  return pick;
+}
+
+move_limits limits_of_pick(const velocity_function& f, int16_t index, int16_t h,
+                           const time_axis& axis) {
+  move_limits limits{axis.first_row, axis.last_row};
+  const int n = pairs_in_use(f);
+  if (index > 0 && index < n) {
+    limits.upper = saturated(row_of_time(f.pairs[index - 1].time, axis) + h + 1);
+  }
+  if (index >= 0 && index < n - 1) {
+    limits.lower = saturated(row_of_time(f.pairs[index + 1].time, axis) - h - 1);
+  }
+  return limits;
+}
+
+namespace {
+
+struct move_key_entry {
+  uint8_t code;
+  move_key key;
+};
+
+// Key codes after upper-casing; extended keys give their scan code.
+constexpr std::array<move_key_entry, 7> move_keys{{
+    {0x48, move_key::up_one},    // H: Up arrow
+    {0x50, move_key::down_one},  // P: Down arrow
+    {0x38, move_key::up_ten},    // 8: Shift-Up on the keypad
+    {0x55, move_key::up_ten},    // U
+    {0x32, move_key::down_ten},  // 2: Shift-Down on the keypad
+    {0x44, move_key::down_ten},  // D
+    {0x57, move_key::put_down},  // W: Shift-F4
+}};
+
+}  // namespace
+
+move_key move_key_of(uint8_t code) {
+  for (const move_key_entry& entry : move_keys) {
+    if (entry.code == code) return entry.key;
+  }
+  return move_key::none;
+}
+
+cursor_step_order step_of_key(move_key key, const move_limits& limits) {
+  switch (key) {
+    case move_key::up_one:
+      return {limits.upper, 'u'};
+    case move_key::down_one:
+      return {limits.lower, 'd'};
+    case move_key::up_ten:
+      return {saturated(limits.upper + 10), 'U'};
+    case move_key::down_ten:
+      return {saturated(limits.lower - 10), 'D'};
+    default:
+      return {};
+  }
+}
+
+float put_pair_at_row(velocity_function& f, int16_t index, int16_t y, const time_axis& axis) {
+  const float time = value_at_pixel(y, axis.first_row, axis.last_row, axis.t0, axis.t1);
+  if (index < 0 || index >= pairs_in_use(f)) return time;
+  f.pairs[index].time = time;
+  if (time < f.time_min) f.time_min = time;
+  if (time > f.time_max) f.time_max = time;
+  return time;
+}

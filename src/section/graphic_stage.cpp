@@ -6,7 +6,6 @@
 // | write | key loop.
 #include <cstdio>
 
-#include "data/numeric.h"
 #include "data/velocity_writer.h"
 #include "funcedit/function_editor.h"
 #include "pc/console.h"
@@ -79,35 +78,12 @@ void enter_view(graphic_stage& s) {
 
 // ---- Cursor commands --------------------------------------------------------------
 
-// One cursor command: its letter, the plot area's edge it stops at, and
-// how far inside that edge the limit lies (10 for ten-pixel steps).
-struct cursor_move {
-  section_command command;
-  char letter;
-  int16_t section_plot_area::*edge;
-  int16_t inward;
-};
-
-constexpr cursor_move cursor_moves[] = {
-    {section_command::cursor_up_1, 'u', &section_plot_area::first_time_row, 0},
-    {section_command::cursor_down_1, 'd', &section_plot_area::last_time_row, 0},
-    {section_command::cursor_left_1, 'l', &section_plot_area::first_location_column, 0},
-    {section_command::cursor_right_1, 'r', &section_plot_area::last_location_column, 0},
-    {section_command::cursor_up_10, 'U', &section_plot_area::first_time_row, 10},
-    {section_command::cursor_down_10, 'D', &section_plot_area::last_time_row, -10},
-    {section_command::cursor_left_10, 'L', &section_plot_area::first_location_column, 10},
-    {section_command::cursor_right_10, 'R', &section_plot_area::last_location_column, -10},
-};
-
 bool run_cursor_command(graphic_stage& s, section_command command) {
-  for (const cursor_move& m : cursor_moves) {
-    if (m.command != command) continue;
-    cursor_state& c = s.cursor;
-    const int16_t limit = wrap16(s.area.*m.edge + m.inward);
-    move_cursor(limit, c.x, c.y, c.radius, c.image, m.letter);
-    return true;
-  }
-  return false;
+  const cursor_move* m = cursor_move_for(command);
+  if (m == nullptr) return false;
+  cursor_state& c = s.cursor;
+  move_cursor(cursor_limit(*m, s.area), c.x, c.y, c.radius, c.image, m->letter);
+  return true;
 }
 
 int16_t function_at_cursor(const graphic_stage& s) {

@@ -3,6 +3,8 @@
 
 #include <array>
 
+#include "data/numeric.h"
+
 namespace {
 
 struct key_entry {
@@ -34,6 +36,17 @@ constexpr std::array<key_entry, 21> section_keys{{
     {0x56, section_command::iso_lines_alone},        // Shift-F3
 }};
 
+constexpr std::array<cursor_move, 8> cursor_moves{{
+    {section_command::cursor_up_1, 'u', &section_plot_area::first_time_row, 0},
+    {section_command::cursor_down_1, 'd', &section_plot_area::last_time_row, 0},
+    {section_command::cursor_left_1, 'l', &section_plot_area::first_location_column, 0},
+    {section_command::cursor_right_1, 'r', &section_plot_area::last_location_column, 0},
+    {section_command::cursor_up_10, 'U', &section_plot_area::first_time_row, 10},
+    {section_command::cursor_down_10, 'D', &section_plot_area::last_time_row, -10},
+    {section_command::cursor_left_10, 'L', &section_plot_area::first_location_column, 10},
+    {section_command::cursor_right_10, 'R', &section_plot_area::last_location_column, -10},
+}};
+
 }  // namespace
 
 section_command section_command_for(uint8_t code) {
@@ -41,4 +54,15 @@ section_command section_command_for(uint8_t code) {
     if (entry.code == code) return entry.command;
   }
   return section_command::none;
+}
+
+const cursor_move* cursor_move_for(section_command command) {
+  for (const cursor_move& move : cursor_moves) {
+    if (move.command == command) return &move;
+  }
+  return nullptr;
+}
+
+int16_t cursor_limit(const cursor_move& move, const section_plot_area& area) {
+  return wrap16(area.*move.edge + move.inward);
 }

@@ -5,6 +5,8 @@
 // and an extended key with the same code give the same command.
 #include <cstdint>
 
+#include "section/plot_layout.h"
+
 enum class section_command : uint8_t {
   none,
   cursor_up_1,
@@ -27,3 +29,16 @@ enum class section_command : uint8_t {
 };
 
 section_command section_command_for(uint8_t code);
+
+// A cursor command's direction letter for move_cursor and its limit: the
+// plot area's edge, moved inwards by 10 for the ten-pixel steps.
+struct cursor_move {
+  section_command command;
+  char letter;
+  int16_t section_plot_area::*edge;
+  int16_t inward;
+};
+
+// The cursor move of a command, or nullptr for a command that is no move.
+const cursor_move* cursor_move_for(section_command command);
+int16_t cursor_limit(const cursor_move& move, const section_plot_area& area);

@@ -25,6 +25,8 @@ function(tarnwick_libraries suffix flags)
   target_link_libraries(tarnwick_pc${suffix} PUBLIC PkgConfig::SDL2 PkgConfig::CAIRO PkgConfig::LIBEDIT)
 
   add_library(tarnwick_data${suffix} STATIC ${data_sources})
+  # The reader reports a file it cannot open on the console.
+  target_link_libraries(tarnwick_data${suffix} PUBLIC tarnwick_pc${suffix})
 
   add_library(tarnwick_app${suffix} STATIC ${app_sources})
   target_link_libraries(tarnwick_app${suffix} PUBLIC tarnwick_pc${suffix} tarnwick_data${suffix})

@@ -1,0 +1,105 @@
+#pragma once
+// The reader of velocity files in the iso format: blocks of a label line,
+// pair lines and a blank line. It fills the function table with the
+// functions whose label lies in the CDP range of the run settings (at most
+// 20) and derives the table-wide figures of the run settings.
+//
+// Status convention: 1 means a function (read_function) or at least one
+// function (read_velocity_*) was delivered; 0 means none was. A block
+// delivers a function when it stored at least one pair, whatever its last
+// line was; a block without pairs ends the data.
+//
+// Lines come from a line_source, an open file or bytes in memory, read as
+// DOS text mode did: a carriage return just before a line feed is dropped,
+// any other carriage return stays, every other byte (NUL included) is an
+// ordinary character. Lines are read in pieces of at most 132 characters,
+// the line feed counted; the rest of a longer line is the next piece.
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <string_view>
+
+#include "data/run_settings.h"
+#include "data/status.h"
+#include "data/velocity_function.h"
+
+constexpr int line_piece_capacity = 132;  // characters of one piece, its line feed included
+constexpr int token_capacity = 7;         // characters of a time or velocity token
+
+// Where the lines of a velocity file come from. Reading from memory needs
+// no file; a file source reads the open stream in chunks from its current
+// position and never closes it.
+struct line_source {
+  std::FILE* file = nullptr;  // nullptr: the bytes are `memory`
+  std::string_view memory;
+  std::array<char, 16384> chunk{};  // file bytes read ahead
+  std::size_t position = 0;         // next unread byte of the current bytes
+  std::size_t length = 0;           // bytes available (memory size, or chunk fill)
+};
+
+line_source memory_line_source(std::string_view bytes);
+line_source file_line_source(std::FILE* file);
+
+struct line_piece {
+  std::array<char, line_piece_capacity> text{};
+  int16_t length = 0;  // 1 to line_piece_capacity after a successful read
+};
+
+inline std::string_view piece_text(const line_piece& piece) {
+  return std::string_view(piece.text.data(), static_cast<std::size_t>(piece.length));
+}
+
+// Reads the next piece. Returns false at the end of the data or on a read
+// error (nothing read).
+bool read_line_piece(line_source& source, line_piece& piece);
+
+// Character classes of the grammar (ASCII only, whatever the locale).
+constexpr bool is_label_char(char c) {
+  return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
+}
+constexpr bool is_number_char(char c) {
+  return is_label_char(c) || c == '.';
+}
+constexpr bool is_white_char(char c) {
+  return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
+}
+
+// True when every character of line is white space (an empty line too).
+bool is_blank_line(std::string_view line);
+
+// The value of a token by decimal notation only (no hexadecimal, inf or
+// nan; '.' is always the decimal point): its longest leading decimal number,
+// 0 when it does not begin like one. A value beyond the float range gives
+// the largest finite float with its sign; one too small gives 0.
+float token_value(std::string_view token);
+
+// The integer value of a text as the standard text-to-long conversion reads
+// it: white space skipped, optional sign, decimal digits; 0 without digits;
+// saturated at the 32-bit limits.
+int32_t text_integer_value(std::string_view text);
+
+// Stores the label of a label line (up to 7 label characters after leading
+// spaces and tabs; empty when another character comes first). Returns 0
+// and changes nothing when the line holds only spaces and tabs, else 1.
+status_code parse_label(std::string_view line, velocity_function& function);
+
+// Stores the time and velocity of a pair line. Returns 1 for a valid pair
+// line, else 0 and stores nothing.
+status_code parse_pair(std::string_view line, float& time, float& velocity);
+
+// Reads one block into function (pairs, pair_count, extremes and label).
+// Returns 1 when it stored at least one pair, else 0. After the 50th pair
+// the lines up to and including the next empty line are skipped.
+status_code read_function(line_source& source, velocity_function& function);
+
+// Reads blocks from source into table and sets function_count, the window
+// fields and, when 20 functions were stored, last_cdp. Returns 1 when at
+// least one function was stored, else 0.
+status_code read_velocity_stream(line_source& source, run_settings& settings,
+                                 function_table& table);
+
+// Opens source_file and reads it as read_velocity_stream does. When the file
+// cannot be opened (or is a directory) it says so on the console, waits for
+// a key and returns 0 with the settings and the table unchanged.
+status_code read_velocity_file(run_settings& settings, function_table& table);

@@ -1,0 +1,64 @@
+// The iso and define writers.
+#include "data/velocity_writer.h"
+
+#include <algorithm>
+#include <string_view>
+
+#include "data/text_field.h"
+
+namespace {
+
+// Entries in use, kept inside the table whatever the counts say.
+int16_t functions_in_use(int16_t count) {
+  return std::clamp<int16_t>(count, 0, static_cast<int16_t>(max_functions));
+}
+
+std::size_t pairs_in_use(const velocity_function& function) {
+  return static_cast<std::size_t>(std::clamp<int16_t>(function.pair_count, 0, max_pairs));
+}
+
+void write_label(std::FILE* out, const char* format, const velocity_function& function) {
+  std::string_view label = text_of(function.label);
+  std::fprintf(out, format, static_cast<int>(label.size()), label.data());
+}
+
+void write_iso_function(std::FILE* out, const velocity_function& function) {
+  write_label(out, "%.*s\n", function);
+  for (std::size_t k = 0; k < pairs_in_use(function); ++k) {
+    const velocity_pair& pair = function.pairs[k];
+    std::fprintf(out, "%.0f   %.0f\n", double{pair.time}, double{pair.velocity});
+  }
+  std::fputs("\n", out);
+}
+
+void write_define_function(std::FILE* out, const velocity_function& function) {
+  write_label(out, "HANDVEL %.*s", function);
+  int column = 0;
+  for (std::size_t k = 0; k < pairs_in_use(function); ++k) {
+    const velocity_pair& pair = function.pairs[k];
+    if (column == 0) {
+      std::fprintf(out, "\n%.0f\t%.0f", double{pair.time}, double{pair.velocity});
+      column = 1;
+    } else {
+      std::fprintf(out, "\t%.0f\t%.0f", double{pair.time}, double{pair.velocity});
+      if (++column > 3) column = 0;
+    }
+  }
+  std::fputs("\n", out);
+}
+
+}  // namespace
+
+int16_t write_iso(std::FILE* out, const function_table& table, int16_t count) {
+  for (int16_t i = 0; i < functions_in_use(count); ++i) {
+    write_iso_function(out, table[static_cast<std::size_t>(i)]);
+  }
+  return count;
+}
+
+int16_t write_define(std::FILE* out, const function_table& table, int16_t count) {
+  for (int16_t i = 0; i < functions_in_use(count); ++i) {
+    write_define_function(out, table[static_cast<std::size_t>(i)]);
+  }
+  return count;
+}

@@ -1,0 +1,17 @@
+#pragma once
+// The two writers of the function table. Both write entries 0 to count - 1
+// at the stream's current position (they neither open, rewind, flush nor
+// close it), every time and velocity with "%.0f", every label as stored.
+// Write errors are left to the stream's error flag.
+#include <cstdint>
+#include <cstdio>
+
+#include "data/velocity_function.h"
+
+// Iso format, read back by the reader: per function the label line, one
+// line "time   velocity" per pair, then an empty line. Returns count.
+int16_t write_iso(std::FILE* out, const function_table& table, int16_t count);
+
+// Define format: per function a "HANDVEL label" line, then card lines of up
+// to four tab-separated time/velocity pairs. Returns count.
+int16_t write_define(std::FILE* out, const function_table& table, int16_t count);

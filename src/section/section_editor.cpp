@@ -1,0 +1,91 @@
+// One edit of one file: the output file, the pass loop of display setup,
+// read and graphic stage, and the status handed back to the file loop.
+#include "section/section_editor.h"
+
+#include <sys/stat.h>
+
+#include <cstdio>
+#include <string_view>
+
+#include "app/dialogs.h"
+#include "data/velocity_reader.h"
+#include "pc/console.h"
+#include "pc/keyboard.h"
+#include "section/section_edit.h"
+
+namespace {
+
+bool names_no_output(std::string_view name) {
+  constexpr std::string_view none = "none";
+  if (name.size() != none.size()) return false;
+  for (std::size_t i = 0; i < none.size(); ++i) {
+    if (key_upper(static_cast<uint8_t>(name[i])) != key_upper(static_cast<uint8_t>(none[i]))) {
+      return false;
+    }
+  }
+  return true;
+}
+
+// True when both names lead to one existing file on disk, however written.
+bool same_file(const char* first, const char* second) {
+  struct stat a {
+  }, b{};
+  if (stat(first, &a) != 0 || stat(second, &b) != 0) return false;
+  return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
+
+void report_output_failure(const char* name, const char* reason) {
+  console_printf("\n\nERROR OPENING OUTPUT FILE %s\n", name);
+  if (reason != nullptr) console_printf("%s\n", reason);
+  console_printf("Press any key to continue...");
+  read_key('\r');
+}
+
+// Opens the output file unless it is "none"; false when the edit cannot go on.
+bool open_output(section_edit& edit) {
+  run_settings& settings = *edit.settings;
+  const char* name = settings.output_file.data();
+  if (names_no_output(text_of(settings.output_file))) return true;
+  if (same_file(name, settings.source_file.data())) {
+    report_output_failure(name, "It is the input file: opening it would empty the input file.");
+    return false;
+  }
+  edit.output = std::fopen(name, "w");
+  if (edit.output == nullptr) {
+    report_output_failure(name, nullptr);
+    return false;
+  }
+  edit.output_open = true;
+  std::snprintf(edit.footer.data(), edit.footer.size(), "Current output file: %s", name);
+  return true;
+}
+
+// Closes the output file; data that did not reach the disk is reported.
+void close_output(section_edit& edit) {
+  if (!edit.output_open) return;
+  bool failed = std::ferror(edit.output) != 0;
+  failed = std::fclose(edit.output) != 0 || failed;
+  edit.output = nullptr;
+  edit.output_open = false;
+  if (!failed) return;
+  console_printf("\n\nERROR WRITING OUTPUT FILE %s\n", edit.settings->output_file.data());
+  console_printf("Press any key to continue...");
+  read_key('\r');
+}
+
+}  // namespace
+
+status_code section_editor(run_settings& settings) {
+  section_edit edit;
+  edit.settings = &settings;
+  if (!open_output(edit)) return status_go_on;
+  status_code status = status_go_on;
+  while (status == status_go_on) {
+    status = display_setup_dialog(settings);
+    if (status == status_go_on) status = read_velocity_file(settings, edit.table);
+    if (status == status_go_on) run_graphic_stage(edit);
+  }
+  close_output(edit);
+  if (status == status_nothing || status == status_quit) status = status_go_on;
+  return status;
+}

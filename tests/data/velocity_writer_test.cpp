@@ -1,0 +1,133 @@
+// The exact bytes of both writers, and iso files read back by the reader.
+#include "data/velocity_writer.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "loaded_functions.h"
+
+namespace {
+
+velocity_function make_function(const char* label, const std::vector<velocity_pair>& pairs) {
+  velocity_function f;
+  set_text(f.label, label);
+  for (const velocity_pair& p : pairs) f.pairs[static_cast<std::size_t>(f.pair_count++)] = p;
+  return f;
+}
+
+// Pairs (100 k, 1500 + 10 k) for k = 0 .. n - 1.
+velocity_function counted_function(int n) {
+  std::vector<velocity_pair> pairs;
+  for (int k = 0; k < n; ++k) {
+    pairs.push_back({static_cast<float>(100 * k), static_cast<float>(1500 + 10 * k)});
+  }
+  return make_function("100", pairs);
+}
+
+using writer = int16_t (*)(std::FILE*, const function_table&, int16_t);
+
+std::string written(writer write, const function_table& table, int16_t count) {
+  std::FILE* file = std::tmpfile();
+  EXPECT_NE(file, nullptr);
+  if (file == nullptr) return {};
+  EXPECT_EQ(write(file, table, count), count);
+  std::rewind(file);
+  std::string bytes;
+  for (int c = std::fgetc(file); c != EOF; c = std::fgetc(file)) bytes += static_cast<char>(c);
+  std::fclose(file);
+  return bytes;
+}
+
+struct format_case {
+  int pairs;
+  const char* iso;
+  const char* define;
+};
+
+TEST(Writers, ExactBytesByPairCount) {
+  const format_case cases[] = {
+      {0, "100\n\n", "HANDVEL 100\n"},
+      {1, "100\n0   1500\n\n", "HANDVEL 100\n0\t1500\n"},
+      {4, "100\n0   1500\n100   1510\n200   1520\n300   1530\n\n",
+       "HANDVEL 100\n0\t1500\t100\t1510\t200\t1520\t300\t1530\n"},
+      {5, "100\n0   1500\n100   1510\n200   1520\n300   1530\n400   1540\n\n",
+       "HANDVEL 100\n0\t1500\t100\t1510\t200\t1520\t300\t1530\n400\t1540\n"},
+      {8,
+       "100\n0   1500\n100   1510\n200   1520\n300   1530\n"
+       "400   1540\n500   1550\n600   1560\n700   1570\n\n",
+       "HANDVEL 100\n0\t1500\t100\t1510\t200\t1520\t300\t1530\n"
+       "400\t1540\t500\t1550\t600\t1560\t700\t1570\n"},
+  };
+  for (const format_case& c : cases) {
+    function_table table{};
+    table[0] = counted_function(c.pairs);
+    EXPECT_EQ(written(write_iso, table, 1), c.iso) << c.pairs << " pairs";
+    EXPECT_EQ(written(write_define, table, 1), c.define) << c.pairs << " pairs";
+  }
+}
+
+TEST(Writers, NumbersRoundedLabelsWholeFunctionsInOrder) {
+  function_table table{};
+  table[0] = make_function("ABCDEFG", {{1499.6f, 2000.4f}, {-12.7f, 0.2f}});
+  table[1] = make_function("7", {{3.0f, 4.0f}});
+  table[2] = make_function("never", {{5.0f, 6.0f}});  // beyond the count
+  EXPECT_EQ(written(write_iso, table, 2), "ABCDEFG\n1500   2000\n-13   0\n\n7\n3   4\n\n");
+  EXPECT_EQ(written(write_define, table, 2),
+            "HANDVEL ABCDEFG\n1500\t2000\t-13\t0\nHANDVEL 7\n3\t4\n");
+  EXPECT_EQ(written(write_iso, table, 0), "");
+}
+
+std::string iso_round_trip(const function_table& table, int16_t count, int copies) {
+  std::FILE* file = std::tmpfile();
+  EXPECT_NE(file, nullptr);
+  if (file == nullptr) return {};
+  for (int i = 0; i < copies; ++i) write_iso(file, table, count);
+  std::rewind(file);
+  loaded_result result;
+  line_source source = file_line_source(file);
+  result.status = read_velocity_stream(source, result.settings, result.table);
+  std::fclose(file);
+  EXPECT_EQ(result.status, 1);
+  return describe(result);
+}
+
+TEST(IsoRoundTrip, ValidTableReadsBackRounded) {
+  function_table table{};
+  table[0] = make_function("12", {{0.0f, 1500.0f}, {1234.4f, 99.6f}, {9999999.0f, 0.0f}});
+  table[1] = make_function("3", {{500.0f, 2200.0f}});
+  EXPECT_EQ(iso_round_trip(table, 2, 1), "12: 0/1500 1234/100 9999999/0 | 3: 500/2200");
+}
+
+TEST(IsoRoundTrip, FullTableReadsBackWhole) {
+  function_table table{};
+  std::string expected;
+  for (int i = 0; i < max_functions; ++i) {
+    velocity_function& f = table[static_cast<std::size_t>(i)];
+    set_text(f.label, std::to_string(i + 1));
+    expected += (i > 0 ? " | " : "") + std::to_string(i + 1) + ":";
+    for (int k = 0; k < max_pairs; ++k) {
+      f.pairs[static_cast<std::size_t>(k)] = {static_cast<float>(40 * k),
+                                              static_cast<float>(1500 + i + k)};
+      expected += " " + std::to_string(40 * k) + "/" + std::to_string(1500 + i + k);
+    }
+    f.pair_count = max_pairs;
+  }
+  EXPECT_EQ(iso_round_trip(table, max_functions, 1), expected);
+}
+
+TEST(IsoRoundTrip, TwoWritesLoadBothCopiesUpToTwenty) {
+  function_table table{};
+  std::string first_copy, second_copy;
+  for (int i = 0; i < 12; ++i) {
+    std::string label = std::to_string(i + 1);
+    table[static_cast<std::size_t>(i)] = make_function(label.c_str(), {{10.0f, 20.0f}});
+    first_copy += (i > 0 ? " | " : "") + label + ": 10/20";
+    if (i < 8) second_copy += " | " + label + ": 10/20";
+  }
+  EXPECT_EQ(iso_round_trip(table, 12, 2), first_copy + second_copy);
+}
+
+}  // namespace

@@ -13,6 +13,8 @@
 // input), output captured instead of written to standard output.
 void console_install_script(std::string_view script);
 std::string console_captured_output();
+// Back to standard input and output (ends a script installed before).
+void console_use_standard_io();
 // True when key reads must come from the console even while a window is
 // open (a scripted run: standard input is not a terminal, or a test script).
 bool console_is_scripted();

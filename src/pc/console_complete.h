@@ -1,0 +1,19 @@
+#pragma once
+// File-name completion for the file prompts: what Tab adds to a typed
+// name, and the names to list when the choice is not yet clear.
+#include <string>
+#include <string_view>
+#include <vector>
+
+struct file_completion {
+  std::string insert;                   // text to add at the cursor
+  std::vector<std::string> candidates;  // names to list when insert is empty and several fit
+};
+
+constexpr std::size_t completion_candidate_limit = 200;
+
+// typed is the answer up to the cursor (leading spaces already dropped):
+// one path whose last part is completed from the entries of its folder. A
+// single match gets '/' after a folder; several matches give their common
+// beginning. Hidden entries count only when the typed part starts with '.'.
+file_completion complete_file_name(std::string_view typed);

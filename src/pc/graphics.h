@@ -24,6 +24,7 @@ constexpr int16_t gr_ok = 0;
 constexpr int16_t gr_no_init = -1;        // graphics not started
 constexpr int16_t gr_not_detected = -2;   // no adapter / no screen to draw on
 constexpr int16_t gr_invalid_driver = -4;
+constexpr int16_t gr_invalid_mode = -10;  // the mode is not one of the driver's
 constexpr int16_t gr_invalid_font = -13;
 
 // Linked images of the drivers and the small stroked font, registered by
@@ -76,6 +77,7 @@ void clearviewport();  // fills the viewport with the background colour, moves t
 
 constexpr int16_t solid_line = 0;
 constexpr int16_t dotted_line = 1;
+constexpr int16_t userbit_line = 4;  // the pattern of setlinestyle, bit 15 first
 constexpr int16_t norm_width = 1;
 constexpr int16_t thick_width = 3;
 
@@ -137,9 +139,11 @@ struct frame_view {
   int16_t height = 0;
   int16_t max_colour = 0;
   int16_t aspect_rows = 1;  // each row is shown this many times (CGA: 2)
+  int16_t aspect_cols = 1;  // each column this many times (Hercules: 2, rows 3)
 };
 
-// The current framebuffer (valid until the next closegraph or initgraph).
+// The current framebuffer (valid until the next initgraph: after closegraph
+// it still holds the last picture).
 frame_view current_frame();
 uint8_t getpixel(int16_t x, int16_t y);  // viewport-relative; 0 off the screen
 

@@ -1,0 +1,32 @@
+// The program-wide graphics state and its defaults.
+#include "pc/graphics_state.h"
+
+graphics_state& graphics() {
+  static graphics_state state;
+  return state;
+}
+
+raster_canvas graphics_canvas() {
+  graphics_state& g = graphics();
+  if (g.adapter == nullptr) return raster_canvas{};
+  return raster_canvas{g.pixels.data(), g.adapter->width, g.adapter->height};
+}
+
+raster_target graphics_target() {
+  const graphics_state& g = graphics();
+  const raster_rect view{g.view.left, g.view.top, g.view.right, g.view.bottom};
+  return raster_make_target(graphics_canvas(), view, g.view.clip != 0);
+}
+
+void graphics_reset(const adapter_mode& adapter) {
+  graphics_state& g = graphics();
+  g.adapter = &adapter;
+  g.pixels.fill(0);
+  g.view = viewporttype{0, 0, static_cast<int16_t>(adapter.width - 1),
+                        static_cast<int16_t>(adapter.height - 1), 1};
+  g.colour = adapter.max_colour;
+  g.background = 0;
+  g.line = linesettingstype{};
+  g.position_x = g.position_y = 0;
+  g.text = text_settings{};
+}

@@ -1,0 +1,62 @@
+// Choice of the screen at each start of graphics.
+#include "pc/screen.h"
+
+#include <cstdio>
+
+#include "pc/console.h"
+
+namespace {
+
+enum class screen_kind : uint8_t { none, off_screen, window };
+
+struct screen_choice {
+  bool off_screen_installed = false;
+  screen_kind current = screen_kind::none;
+};
+
+screen_choice& choice() {
+  static screen_choice state;
+  return state;
+}
+
+}  // namespace
+
+bool screen_open(const char* title, const frame_view& frame, char* reason, std::size_t size) {
+  screen_close();
+  screen_choice& s = choice();
+  if (s.off_screen_installed) {
+    s.current = screen_kind::off_screen;
+    return true;
+  }
+  char why[200] = {};
+  if (window_open(title, frame, why, sizeof why)) {
+    s.current = screen_kind::window;
+    return true;
+  }
+  if (!console_is_interactive()) {
+    s.current = screen_kind::off_screen;
+    return true;
+  }
+  std::snprintf(reason, size, "Graphics need a display for their window (%s)", why);
+  return false;
+}
+
+void screen_close() {
+  screen_choice& s = choice();
+  if (s.current == screen_kind::window) window_close();
+  s.current = screen_kind::none;
+}
+
+bool screen_is_window() {
+  return choice().current == screen_kind::window;
+}
+
+void screen_install_off_screen() {
+  screen_close();
+  choice().off_screen_installed = true;
+}
+
+void screen_install_automatic() {
+  screen_close();
+  choice().off_screen_installed = false;
+}

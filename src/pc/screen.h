@@ -1,0 +1,47 @@
+#pragma once
+// The screens the framebuffer can go to: a window on the desktop, or none
+// (off screen). Nothing outside src/pc and the tests includes this header.
+#include <cstddef>
+#include <cstdint>
+
+#include "pc/graphics.h"
+
+// Opens the screen for a start of graphics: off screen when a test installed
+// it, otherwise the window when there is a display, otherwise off screen when
+// standard input is not a terminal. Returns false with a reason when there is
+// no screen to draw on.
+bool screen_open(const char* title, const frame_view& frame, char* reason, std::size_t size);
+void screen_close();
+bool screen_is_window();
+
+// Tests: off screen from now on (graphics_install_off_screen), or the choice
+// above again.
+void screen_install_off_screen();
+void screen_install_automatic();
+
+// ---- The window (the one file that talks to SDL) ---------------------------
+
+bool window_open(const char* title, const frame_view& frame, char* reason, std::size_t size);
+void window_close();
+bool window_is_open();  // opened and not yet closed by closegraph
+// Shows the framebuffer in the window now.
+void window_present(const frame_view& frame);
+
+// Up to two key codes of one key press (an extended key: 0, scan code).
+struct key_codes {
+  uint8_t count = 0;
+  uint8_t codes[2] = {0, 0};
+};
+
+// Presents the framebuffer, then blocks until a key is pressed (redrawing on
+// expose and resize). Returns false once the user has closed the window.
+bool window_wait_key(const frame_view& frame, key_codes& key);
+
+// Where the framebuffer is in the window: its top-left corner and the size
+// of one framebuffer pixel in window pixels.
+struct window_geometry {
+  int x = 0, y = 0;                // framebuffer origin in the window
+  int pixel_w = 1, pixel_h = 1;    // size of one framebuffer pixel
+  int window_x = 0, window_y = 0;  // window position on the desktop
+};
+window_geometry window_current_geometry();

@@ -1,0 +1,232 @@
+// The graphics window: the framebuffer shown through SDL, scaled by a whole
+// factor at the adapter's pixel aspect, and the window's keys. The only
+// file that talks to SDL.
+#include <SDL.h>
+
+#include <array>
+#include <cstdio>
+#include <cstring>
+
+#include "pc/adapters.h"
+#include "pc/screen.h"
+#include "pc/window_keys.h"
+#include "pc/window_layout.h"
+
+namespace {
+
+constexpr int desktop_margin_w = 16;  // room for the window's frame
+constexpr int desktop_margin_h = 64;  // and its title bar
+
+struct window_state {
+  SDL_Window* window = nullptr;
+  SDL_Renderer* renderer = nullptr;
+  SDL_Texture* texture = nullptr;
+  bool video_started = false;
+  bool closed = false;     // the user closed the window
+  uint8_t typed_echo = 0;  // text that repeats the last key press's character
+  window_geometry geometry;
+  std::array<uint32_t, adapter_max_pixels> rgb{};
+};
+
+window_state& state() {
+  static window_state s;
+  return s;
+}
+
+int picture_w(const frame_view& frame) {
+  return frame.width * frame.aspect_cols;
+}
+int picture_h(const frame_view& frame) {
+  return frame.height * frame.aspect_rows;
+}
+
+void destroy_window() {
+  window_state& s = state();
+  if (s.texture) SDL_DestroyTexture(s.texture);
+  if (s.renderer) SDL_DestroyRenderer(s.renderer);
+  if (s.window) SDL_DestroyWindow(s.window);
+  s.texture = nullptr;
+  s.renderer = nullptr;
+  s.window = nullptr;
+}
+
+bool failed(char* reason, std::size_t size) {
+  std::snprintf(reason, size, "%s", SDL_GetError());
+  destroy_window();
+  return false;
+}
+
+// The window's first size: the largest whole scale that fits the desktop.
+void initial_size(const frame_view& frame, int& w, int& h) {
+  SDL_Rect desktop{0, 0, 1024, 768};
+  SDL_GetDisplayUsableBounds(0, &desktop);
+  const window_place place =
+      window_place_picture(picture_w(frame), picture_h(frame), desktop.w - desktop_margin_w,
+                           desktop.h - desktop_margin_h);
+  w = place.w > 0 ? place.w : picture_w(frame);
+  h = place.h > 0 ? place.h : picture_h(frame);
+}
+
+bool create_window(const char* title, const frame_view& frame, char* reason, std::size_t size) {
+  window_state& s = state();
+  int w = 0, h = 0;
+  initial_size(frame, w, h);
+  s.window = SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
+                              SDL_WINDOW_RESIZABLE);
+  if (!s.window) return failed(reason, size);
+  s.renderer = SDL_CreateRenderer(s.window, -1, 0);
+  if (!s.renderer) s.renderer = SDL_CreateRenderer(s.window, -1, SDL_RENDERER_SOFTWARE);
+  if (!s.renderer) return failed(reason, size);
+  s.texture = SDL_CreateTexture(s.renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
+                                frame.width, frame.height);
+  if (!s.texture) return failed(reason, size);
+  return true;
+}
+
+void upload(const frame_view& frame) {
+  window_state& s = state();
+  const int count = frame.width * frame.height;
+  std::array<uint32_t, 16> colours{};
+  for (int i = 0; i < 16; ++i) {
+    colours[i] = 0xFF000000u | adapter_rgb(frame.max_colour, static_cast<uint8_t>(i));
+  }
+  for (int i = 0; i < count; ++i) s.rgb[i] = colours[frame.pixels[i] & 15];
+  SDL_UpdateTexture(s.texture, nullptr, s.rgb.data(), frame.width * 4);
+}
+
+void draw(const frame_view& frame) {
+  window_state& s = state();
+  int out_w = 0, out_h = 0;
+  SDL_GetRendererOutputSize(s.renderer, &out_w, &out_h);
+  const window_place place = window_place_picture(picture_w(frame), picture_h(frame), out_w, out_h);
+  const SDL_Rect target{place.x, place.y, place.w, place.h};
+  SDL_SetRenderDrawColor(s.renderer, 0, 0, 0, 255);
+  SDL_RenderClear(s.renderer);
+  SDL_RenderCopy(s.renderer, s.texture, nullptr, &target);
+  SDL_RenderPresent(s.renderer);
+  s.geometry.x = place.x;
+  s.geometry.y = place.y;
+  s.geometry.pixel_w = place.scale * frame.aspect_cols;
+  s.geometry.pixel_h = place.scale * frame.aspect_rows;
+  SDL_GetWindowPosition(s.window, &s.geometry.window_x, &s.geometry.window_y);
+}
+
+window_key key_of(const SDL_KeyboardEvent& event) {
+  window_key key;
+  key.usage = static_cast<uint16_t>(event.keysym.scancode);
+  const SDL_Keycode code = event.keysym.sym;
+  key.layout_char = (code > 0 && code < 128) ? static_cast<uint8_t>(code) : 0;
+  key.shift = (event.keysym.mod & KMOD_SHIFT) != 0;
+  key.ctrl = (event.keysym.mod & KMOD_CTRL) != 0;
+  key.alt = (event.keysym.mod & KMOD_ALT) != 0;
+  key.num_lock = (event.keysym.mod & KMOD_NUM) != 0;
+  return key;
+}
+
+void mark_closed() {
+  state().closed = true;
+  destroy_window();
+}
+
+bool is_redraw(const SDL_WindowEvent& event) {
+  switch (event.event) {
+    case SDL_WINDOWEVENT_EXPOSED:
+    case SDL_WINDOWEVENT_SHOWN:
+    case SDL_WINDOWEVENT_RESIZED:
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+    case SDL_WINDOWEVENT_RESTORED:
+    case SDL_WINDOWEVENT_MAXIMIZED:
+      return true;
+    default:
+      return false;
+  }
+}
+
+// One event: true when it gave a key (in key) or closed the window.
+bool take_event(const SDL_Event& event, const frame_view& frame, key_codes& key) {
+  window_state& s = state();
+  switch (event.type) {
+    case SDL_QUIT:
+      mark_closed();
+      return true;
+    case SDL_WINDOWEVENT:
+      if (event.window.event == SDL_WINDOWEVENT_CLOSE) {
+        mark_closed();
+        return true;
+      }
+      if (is_redraw(event.window)) draw(frame);
+      return false;
+    case SDL_KEYDOWN:
+      key = window_key_codes(key_of(event.key));
+      s.typed_echo = key.count == 1 && key.codes[0] > ' ' ? key.codes[0] : 0;
+      return key.count > 0;
+    case SDL_TEXTINPUT:
+      key = window_text_codes(event.text.text);
+      if (key.count == 1 && key.codes[0] == s.typed_echo) key.count = 0;
+      s.typed_echo = 0;
+      return key.count > 0;
+    default:
+      return false;
+  }
+}
+
+}  // namespace
+
+bool window_open(const char* title, const frame_view& frame, char* reason, std::size_t size) {
+  window_state& s = state();
+  window_close();
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    std::snprintf(reason, size, "%s", SDL_GetError());
+    return false;
+  }
+  s.video_started = true;
+  if (!create_window(title, frame, reason, size)) {
+    window_close();
+    return false;
+  }
+  s.closed = false;
+  s.typed_echo = 0;
+  upload(frame);
+  draw(frame);
+  return true;
+}
+
+void window_close() {
+  window_state& s = state();
+  destroy_window();
+  if (s.video_started) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  s.video_started = false;
+  s.closed = false;
+}
+
+bool window_is_open() {
+  return state().video_started;
+}
+
+void window_present(const frame_view& frame) {
+  window_state& s = state();
+  if (!s.window || frame.pixels == nullptr) return;
+  upload(frame);
+  draw(frame);
+}
+
+bool window_wait_key(const frame_view& frame, key_codes& key) {
+  window_state& s = state();
+  if (s.closed || !s.window) return false;
+  window_present(frame);
+  SDL_Event event;
+  for (;;) {
+    key = key_codes{};
+    if (SDL_WaitEvent(&event) == 0) {
+      mark_closed();  // the event queue failed: nothing more will come
+      return false;
+    }
+    if (take_event(event, frame, key)) return !s.closed;
+  }
+}
+
+window_geometry window_current_geometry() {
+  return state().geometry;
+}

@@ -1,0 +1,142 @@
+// Window key presses to PC key codes.
+#include "pc/window_keys.h"
+
+#include <array>
+
+#include "pc/keyboard.h"
+
+namespace {
+
+// USB HID keyboard usages of the keys the table knows.
+namespace usage {
+constexpr uint16_t enter = 40, escape = 41, backspace = 42, tab = 43;
+constexpr uint16_t f1 = 58, f10 = 67;
+constexpr uint16_t insert = 73, home = 74, page_up = 75, del = 76, end = 77, page_down = 78;
+constexpr uint16_t right = 79, left = 80, down = 81, up = 82;
+constexpr uint16_t kp_divide = 84, kp_multiply = 85, kp_minus = 86, kp_plus = 87, kp_enter = 88;
+constexpr uint16_t kp_1 = 89, kp_period = 99;
+}  // namespace usage
+
+constexpr uint8_t ctrl_f1 = 0x5E, alt_f1 = 0x68, shift_tab = 0x0F;
+
+key_codes character(uint8_t code) {
+  key_codes key;
+  key.count = 1;
+  key.codes[0] = code;
+  return key;
+}
+
+key_codes extended(uint8_t scan) {
+  key_codes key;
+  key.count = 2;
+  key.codes[1] = scan;
+  return key;
+}
+
+key_codes extended(scan_code scan) {
+  return extended(static_cast<uint8_t>(scan));
+}
+
+struct cursor_key {
+  scan_code plain;
+  uint8_t with_ctrl;  // 0: the same as plain
+};
+
+// Grey cursor block, usages insert (73) to up (82).
+constexpr std::array<cursor_key, 10> cursor_block{{
+    {scan_code::insert, 0},
+    {scan_code::home, 0x77},
+    {scan_code::page_up, 0x84},
+    {scan_code::del, 0},
+    {scan_code::end, 0x75},
+    {scan_code::page_down, 0x76},
+    {scan_code::right, 0x74},
+    {scan_code::left, 0x73},
+    {scan_code::down, 0},
+    {scan_code::up, 0},
+}};
+
+struct keypad_key {
+  char digit;
+  scan_code scan;
+  bool has_scan;
+};
+
+// Keypad 1 to 9, 0 and the point (usages 89 to 99).
+constexpr std::array<keypad_key, 11> keypad{{
+    {'1', scan_code::end, true},
+    {'2', scan_code::down, true},
+    {'3', scan_code::page_down, true},
+    {'4', scan_code::left, true},
+    {'5', scan_code::f1, false},
+    {'6', scan_code::right, true},
+    {'7', scan_code::home, true},
+    {'8', scan_code::up, true},
+    {'9', scan_code::page_up, true},
+    {'0', scan_code::insert, true},
+    {'.', scan_code::del, true},
+}};
+
+key_codes function_key(const window_key& key) {
+  const auto index = static_cast<uint8_t>(key.usage - usage::f1);
+  if (key.alt) return extended(static_cast<uint8_t>(alt_f1 + index));
+  if (key.ctrl) return extended(static_cast<uint8_t>(ctrl_f1 + index));
+  const auto base = static_cast<uint8_t>(key.shift ? scan_code::shift_f1 : scan_code::f1);
+  return extended(static_cast<uint8_t>(base + index));
+}
+
+key_codes cursor_block_key(const window_key& key) {
+  const cursor_key& entry = cursor_block[key.usage - usage::insert];
+  if (key.ctrl && entry.with_ctrl != 0) return extended(entry.with_ctrl);
+  return extended(entry.plain);
+}
+
+key_codes keypad_key_codes(const window_key& key) {
+  const keypad_key& entry = keypad[key.usage - usage::kp_1];
+  if (key.num_lock != key.shift) return character(static_cast<uint8_t>(entry.digit));
+  return entry.has_scan ? extended(entry.scan) : key_codes{};
+}
+
+key_codes other_key(const window_key& key) {
+  switch (key.usage) {
+    case usage::enter:
+    case usage::kp_enter:
+      return character('\r');
+    case usage::escape:
+      return character(27);
+    case usage::backspace:
+      return character(8);
+    case usage::tab:
+      return key.shift ? extended(shift_tab) : character('\t');
+    case usage::kp_divide:
+      return character('/');
+    case usage::kp_multiply:
+      return character('*');
+    case usage::kp_minus:
+      return character('-');
+    case usage::kp_plus:
+      return character('+');
+    default:
+      break;
+  }
+  if (key.ctrl && key.layout_char >= 'a' && key.layout_char <= 'z') {
+    return character(static_cast<uint8_t>(key.layout_char - 'a' + 1));
+  }
+  return key_codes{};
+}
+
+}  // namespace
+
+key_codes window_key_codes(const window_key& key) {
+  if (key.usage >= usage::f1 && key.usage <= usage::f10) return function_key(key);
+  if (key.usage >= usage::insert && key.usage <= usage::up) return cursor_block_key(key);
+  if (key.usage >= usage::kp_1 && key.usage <= usage::kp_period) return keypad_key_codes(key);
+  return other_key(key);
+}
+
+key_codes window_text_codes(const char* text) {
+  if (text == nullptr) return key_codes{};
+  const auto first = static_cast<unsigned char>(text[0]);
+  if (first == 0 || first > 126 || text[1] != '\0') return key_codes{};
+  return character(first);
+}

@@ -56,12 +56,17 @@ void draw_page(const std::array<help_line, N>& page, int16_t line_step) {
 
 }  // namespace
 
+void draw_section_help_page(int16_t page, int16_t line_step) {
+  if (page == 1) draw_page(first_page, line_step);
+  if (page == 2) draw_page(second_page, line_step);
+}
+
 void section_help(int16_t line_step) {
   settextjustify(left_text, center_text);
   clearviewport();
-  draw_page(first_page, line_step);
+  draw_section_help_page(1, line_step);
   read_key(' ');
   clearviewport();
   moveto(help_x, 10);
-  draw_page(second_page, line_step);
+  draw_section_help_page(2, line_step);
 }

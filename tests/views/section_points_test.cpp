@@ -1,0 +1,127 @@
+// The markers of the section view, compared pixel for pixel with markers
+// drawn straight by the platform at positions worked out by hand.
+#include "section/section_points.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+#include "section/plot_layout.h"
+#include "section_screen.h"
+
+namespace {
+
+struct marker {
+  int16_t x, y;
+  bool square;
+};
+
+struct points_scene {
+  run_settings settings;
+  function_table table{};
+  plot_layout layout;
+  section_plot_area area;
+  readout_box box;
+};
+
+// VGA with a window of 0 to 1000 ms, function columns from labels 1..500.
+points_scene scene(float t0 = 0.0f, float t1 = 1000.0f) {
+  points_scene s;
+  start_screen(driver_egavga);
+  s.settings.window_time_start = t0;
+  s.settings.window_time_end = t1;
+  return s;
+}
+
+void add_function(points_scene& s, const char* label, std::vector<velocity_pair> pairs) {
+  velocity_function& f = s.table[static_cast<std::size_t>(s.settings.function_count++)];
+  set_text(f.label, label);
+  for (const velocity_pair& p : pairs) f.pairs[static_cast<std::size_t>(f.pair_count++)] = p;
+}
+
+void lay_out(points_scene& s) {
+  layout_section_view(s.settings, s.table, s.layout, s.area, s.box);
+}
+
+// Row of a time by hand: trunc((t - t0) * (last - first) / (t1 - t0) + first).
+int16_t row_of(const points_scene& s, double t) {
+  const double t0 = s.settings.window_time_start, t1 = s.settings.window_time_end;
+  const int first = s.area.first_time_row, last = s.area.last_time_row;
+  return static_cast<int16_t>(std::trunc((t - t0) * (last - first) / (t1 - t0) + first));
+}
+
+// The plot viewport as it must look: cleared, then exactly these markers.
+std::vector<uint8_t> expected_picture(const points_scene& s, const std::vector<marker>& markers) {
+  const rect16& v = s.area.viewport;
+  setviewport(v.left, v.top, v.right, v.bottom, 1);
+  clearviewport();
+  const int16_t r = static_cast<int16_t>(s.area.char_width / 2);
+  for (const marker& m : markers) {
+    if (m.square) {
+      rectangle(static_cast<int16_t>(m.x - r), static_cast<int16_t>(m.y - r),
+                static_cast<int16_t>(m.x + r), static_cast<int16_t>(m.y + r));
+    } else {
+      circle(m.x, m.y, r);
+    }
+  }
+  return snapshot();
+}
+
+void expect_markers(points_scene& s, const std::vector<marker>& markers) {
+  const std::vector<uint8_t> expected = expected_picture(s, markers);
+  // Leftovers the drawing must clear.
+  setviewport(0, 0, getmaxx(), getmaxy(), 1);
+  line(s.area.viewport.left, s.area.viewport.top, s.area.viewport.right, s.area.viewport.bottom);
+  draw_section_points(s.area, s.settings, s.table);
+  EXPECT_EQ(differing_pixels(snapshot(), expected), 0);
+  viewporttype view;
+  getviewsettings(&view);
+  EXPECT_EQ(view.left, s.area.viewport.left);
+  EXPECT_EQ(view.bottom, s.area.viewport.bottom);
+  EXPECT_EQ(view.clip, 1);
+}
+
+TEST(SectionPoints, SquareAfterAVelocityDropCircleOtherwise) {
+  points_scene s = scene();
+  add_function(s, "250", {{100, 2000}, {300, 2100}, {500, 1900}, {700, 2200}});
+  add_function(s, "1", {{100, 1500}, {200, 1500}});
+  add_function(s, "500", {{400, 900}});
+  add_function(s, "300", {});
+  lay_out(s);
+  const int16_t c250 = s.area.function_columns[0];
+  const int16_t c1 = s.area.first_location_column;
+  const int16_t c500 = s.area.last_location_column;
+  ASSERT_EQ(s.area.function_columns[1], c1);
+  ASSERT_EQ(s.area.function_columns[2], c500);
+  expect_markers(s, {{c250, row_of(s, 100), false},
+                     {c250, row_of(s, 300), false},
+                     {c250, row_of(s, 500), true},
+                     {c250, row_of(s, 700), false},
+                     {c1, row_of(s, 100), false},
+                     {c1, row_of(s, 200), false},
+                     {c500, row_of(s, 400), false}});
+}
+
+TEST(SectionPoints, WindowEndsAreInsideAndOutsidePairsStillCount) {
+  points_scene s = scene(200.0f, 800.0f);
+  // 100 lies before the window: not drawn, but its 3000 makes 250's 2000 a
+  // square. 900 lies after it.
+  add_function(s, "100", {{100, 3000}, {250, 2000}, {200, 2500}, {800, 2600}, {900, 100}});
+  lay_out(s);
+  const int16_t x = s.area.function_columns[0];
+  EXPECT_EQ(row_of(s, 200), s.area.first_time_row);
+  EXPECT_EQ(row_of(s, 800), s.area.last_time_row);
+  expect_markers(s, {{x, row_of(s, 250), true},
+                     {x, s.area.first_time_row, false},
+                     {x, s.area.last_time_row, false}});
+}
+
+TEST(SectionPoints, EqualWindowEndsPutPointsOnTheFirstRow) {
+  points_scene s = scene(500.0f, 500.0f);
+  add_function(s, "1", {{500, 2000}, {600, 2100}});
+  lay_out(s);
+  expect_markers(s, {{s.area.first_location_column, s.area.first_time_row, false}});
+}
+
+}  // namespace

@@ -5,10 +5,12 @@
 
 #include <cairo-pdf.h>
 #include <cairo.h>
+#include <fontconfig/fontconfig.h>
 
 #include <algorithm>
 #include <array>
 #include <cstdio>
+#include <cstdlib>
 #include <vector>
 
 #include "pc/clock.h"
@@ -140,6 +142,13 @@ void set_page_metadata(cairo_surface_t* surface) {
   cairo_pdf_surface_set_metadata(surface, CAIRO_PDF_METADATA_CREATE_DATE, date.data());
 }
 
+// The font caches of cairo and fontconfig, given back at exit so that a
+// leak checker sees only the program's own memory.
+void release_font_caches() {
+  cairo_debug_reset_static_data();
+  FcFini();
+}
+
 }  // namespace
 
 pixel_repeat page_pixel_repeat(const frame_view& frame) {
@@ -157,6 +166,8 @@ uint32_t page_ink(uint8_t index, int16_t max_colour) {
 }
 
 std::string render_print_page(std::string_view header, const frame_view& frame) {
+  static const bool released_at_exit = std::atexit(release_font_caches) == 0;
+  (void)released_at_exit;
   std::string pdf;
   cairo_surface_t* surface =
       cairo_pdf_surface_create_for_stream(append_bytes, &pdf, page_width, page_height);

@@ -6,6 +6,7 @@
 #include <array>
 
 #include "data/numeric.h"
+#include "funcedit/function_help_pages.h"
 #include "pc/graphics.h"
 #include "pc/keyboard.h"
 
@@ -44,7 +45,7 @@ bool is_blank_line(const char* text) {
 }
 
 template <std::size_t N>
-void draw_page(const std::array<const char*, N>& lines, int16_t line_step) {
+void draw_lines(const std::array<const char*, N>& lines, int16_t line_step) {
   clearviewport();
   int y = page_top;
   bool after_blank = false;
@@ -58,9 +59,17 @@ void draw_page(const std::array<const char*, N>& lines, int16_t line_step) {
 
 }  // namespace
 
+void draw_function_help_page(int page, int16_t line_step) {
+  if (page == 1) {
+    draw_lines(page_one, line_step);
+  } else {
+    draw_lines(page_two, line_step);
+  }
+}
+
 void function_help(int16_t line_step) {
   settextjustify(left_text, center_text);
-  draw_page(page_one, line_step);
+  draw_function_help_page(1, line_step);
   read_key(' ');  // any key leaves page 1; at end of input too
-  draw_page(page_two, line_step);
+  draw_function_help_page(2, line_step);
 }

@@ -5,9 +5,10 @@
 // - An axis whose span is zero (one pair, or all pairs on one time or one
 //   velocity) puts its points on the middle column or row of the axis, so a
 //   single pair is drawn in the middle of the plot rather than in a corner.
-// - A time end label longer than six characters would start left of the
-//   screen; it starts at the screen's left edge instead and runs to the
-//   right. Labels are held in full (room for 47 characters).
+// - End labels are held in full (room for 47 characters). A velocity label
+//   is centred above the frame and has room to grow; a time label must end
+//   left of its tick at 6W, so one that would need more than six places is
+//   written "%.0e" instead, as the section view does.
 #include "funcedit/function_view.h"
 
 #include <cstdio>
@@ -27,17 +28,24 @@ void format_label(std::array<char, M>& label, float value) {
   std::snprintf(label.data(), label.size(), "%5.0f", static_cast<double>(value));
 }
 
+template <std::size_t M>
+void format_time_label(std::array<char, M>& label, float value) {
+  format_label(label, value);
+  if (text_of(label).size() > 6) {
+    std::snprintf(label.data(), label.size(), "%.0e", static_cast<double>(value));
+  }
+}
+
 void format_end_labels(plot_layout& layout, const velocity_function& f) {
   format_label(layout.horizontal_axis.end_labels[0], f.velocity_min);
   format_label(layout.horizontal_axis.end_labels[1], f.velocity_max);
-  format_label(layout.vertical_axis.end_labels[0], f.time_min);
-  format_label(layout.vertical_axis.end_labels[1], f.time_max);
+  format_time_label(layout.vertical_axis.end_labels[0], f.time_min);
+  format_time_label(layout.vertical_axis.end_labels[1], f.time_max);
 }
 
 // x of a left-justified time label of n characters that ends near 6W.
 int16_t time_label_x(std::size_t n, int16_t w) {
-  const int x = (6 - static_cast<int>(n)) * w;
-  return px(x < 0 ? 0 : x);
+  return px((6 - static_cast<int>(n)) * w);
 }
 
 void lay_out_velocity_axis(plot_layout& layout, int16_t cx) {

@@ -1,0 +1,300 @@
+// The console on a real terminal (a pseudo-terminal): raw mode only for one
+// key read and always undone, also on signals; whole escape sequences; the
+// line editor with its limits and file-name completion; clear and home.
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <poll.h>
+#include <pty.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <fstream>
+#include <functional>
+#include <string>
+
+#include "pc/console.h"
+#include "pc/pc_internal.h"
+
+namespace {
+
+constexpr auto patience = std::chrono::seconds(20);  // only to keep a fault from hanging the suite
+
+// A child process whose standard input, output and error are a new
+// pseudo-terminal; the test holds both ends and reads the child's reports.
+struct terminal_child {
+  int master = -1, slave = -1, reports = -1;
+  pid_t pid = -1;
+  std::string screen;  // what the child wrote to the terminal
+
+  ~terminal_child() {
+    if (pid > 0) {
+      kill(pid, SIGKILL);
+      waitpid(pid, nullptr, 0);
+    }
+    for (int fd : {master, slave, reports})
+      if (fd >= 0) close(fd);
+  }
+
+  // body runs in the child with the terminal as its console and a report
+  // descriptor; as_group_member runs it in a process group of its own
+  // under a session leader, as a shell runs a job (so that it can stop).
+  bool start(const std::function<void(int)>& body, bool as_group_member = false) {
+    struct winsize size {
+      24, 80, 0, 0
+    };
+    int report_pipe[2];
+    if (openpty(&master, &slave, nullptr, nullptr, &size) != 0 || pipe(report_pipe) != 0)
+      return false;
+    pid = fork();
+    if (pid == 0) {
+      close(master);
+      close(report_pipe[0]);
+      setsid();
+      ioctl(slave, TIOCSCTTY, 0);
+      for (int fd = 0; fd < 3; ++fd) dup2(slave, fd);
+      setenv("TERM", "xterm", 1);
+      if (as_group_member) run_as_job(body, report_pipe[1]);
+      console_use_standard_io();
+      body(report_pipe[1]);
+      _exit(0);
+    }
+    close(report_pipe[1]);
+    reports = report_pipe[0];
+    return pid > 0;
+  }
+
+  [[noreturn]] static void run_as_job(const std::function<void(int)>& body, int report) {
+    int go[2];
+    if (pipe(go) != 0) _exit(2);
+    pid_t job = fork();
+    if (job == 0) {
+      setpgid(0, 0);
+      char c = 0;
+      if (read(go[0], &c, 1) != 1) _exit(2);
+      console_use_standard_io();
+      body(report);
+      _exit(0);
+    }
+    setpgid(job, job);
+    signal(SIGTTOU, SIG_IGN);
+    tcsetpgrp(STDIN_FILENO, job);
+    std::string line = std::to_string(job) + "\n";
+    if (write(report, line.data(), line.size()) < 0 || write(go[1], "g", 1) != 1) _exit(2);
+    int status = 0;
+    while (waitpid(job, &status, 0) < 0) {
+    }
+    _exit(WIFEXITED(status) ? WEXITSTATUS(status) : 3);
+  }
+
+  void drain_screen() {
+    char chunk[1024];
+    struct pollfd fd {
+      master, POLLIN, 0
+    };
+    while (poll(&fd, 1, 0) > 0) {
+      ssize_t n = read(master, chunk, sizeof chunk);
+      if (n <= 0) break;
+      screen.append(chunk, static_cast<std::size_t>(n));
+    }
+  }
+
+  // Waits until condition holds, taking what the child writes meanwhile.
+  bool wait_for(const std::function<bool()>& condition) {
+    auto deadline = std::chrono::steady_clock::now() + patience;
+    while (!condition()) {
+      if (std::chrono::steady_clock::now() > deadline) return false;
+      drain_screen();
+      usleep(5000);
+    }
+    drain_screen();
+    return true;
+  }
+
+  // The next line the child reported.
+  std::string next_report() {
+    std::string line;
+    char c = 0;
+    bool ok = wait_for([&] {
+      struct pollfd fd {
+        reports, POLLIN, 0
+      };
+      while (poll(&fd, 1, 0) > 0) {
+        if (read(reports, &c, 1) != 1) return true;
+        if (c == '\n') return true;
+        line += c;
+      }
+      return false;
+    });
+    return ok ? line : "<no report>";
+  }
+
+  bool raw() const {
+    struct termios t {};
+    return tcgetattr(slave, &t) == 0 && (t.c_lflag & (ICANON | ECHO)) == 0;
+  }
+  bool cooked() const {
+    struct termios t {};
+    return tcgetattr(slave, &t) == 0 && (t.c_lflag & ICANON) && (t.c_lflag & ECHO) &&
+           (t.c_iflag & ICRNL);
+  }
+  void type(const std::string& text) const {
+    ASSERT_EQ(write(master, text.data(), text.size()), static_cast<ssize_t>(text.size()));
+  }
+};
+
+void report(int fd, const std::string& text) {
+  std::string line = text + "\n";
+  if (write(fd, line.data(), line.size()) < 0) _exit(4);
+}
+
+std::string read_line_report(line_completion completion) {
+  console_line line;
+  bool ok = console_read_line(line, completion);
+  return std::string(ok ? "line " : "end ") + line.text.data() +
+         (line.too_long ? " [too long]" : "");
+}
+
+void read_two_keys_then_a_line(int fd, line_completion completion) {
+  int first = console_read_key('Q');
+  int second = console_read_key('Q');
+  report(fd, std::to_string(first) + " " + std::to_string(second));
+  report(fd, read_line_report(completion));
+}
+
+TEST(console_terminal, an_escape_sequence_is_one_key_and_nothing_of_it_reaches_the_next_line) {
+  terminal_child child;
+  ASSERT_TRUE(child.start([](int fd) { read_two_keys_then_a_line(fd, line_completion::none); }));
+  ASSERT_TRUE(child.wait_for([&] { return child.raw(); }));
+  child.type("\x1b[15~");                  // F5
+  EXPECT_EQ(child.next_report(), "0 63");  // 0x3F
+  child.type("hello\r");
+  EXPECT_EQ(child.next_report(), "line hello");
+}
+
+TEST(console_terminal, without_the_line_editor_lines_come_from_the_terminal_itself) {
+  terminal_child child;
+  ASSERT_TRUE(child.start([](int fd) {
+    int null = open("/dev/null", O_WRONLY);  // output not a terminal: no line editor
+    dup2(null, STDOUT_FILENO);
+    read_two_keys_then_a_line(fd, line_completion::none);
+  }));
+  ASSERT_TRUE(child.wait_for([&] { return child.raw(); }));
+  child.type("\x1b[A");                    // up arrow
+  EXPECT_EQ(child.next_report(), "0 72");  // 0x48
+  ASSERT_TRUE(child.wait_for([&] { return child.cooked(); }));
+  child.type("typed line\r");
+  EXPECT_EQ(child.next_report(), "line typed line");
+}
+
+TEST(console_terminal, raw_mode_lasts_for_the_key_read_only) {
+  terminal_child child;
+  ASSERT_TRUE(child.start([](int fd) {
+    int key = console_read_key('Q');
+    report(fd, std::to_string(key));
+    pause();
+  }));
+  ASSERT_TRUE(child.wait_for([&] { return child.raw(); }));
+  child.type("\r");
+  EXPECT_EQ(child.next_report(), "13");  // Enter as the PC gives it
+  EXPECT_TRUE(child.wait_for([&] { return child.cooked(); }));
+}
+
+TEST(console_terminal, interrupt_and_terminate_restore_the_terminal_and_end_the_program) {
+  for (int sig : {SIGINT, SIGTERM}) {
+    SCOPED_TRACE(sig);
+    terminal_child child;
+    ASSERT_TRUE(child.start([](int fd) {
+      console_read_key('Q');
+      report(fd, "key read returned");
+    }));
+    ASSERT_TRUE(child.wait_for([&] { return child.raw(); }));
+    kill(child.pid, sig);
+    int status = 0;
+    ASSERT_EQ(waitpid(child.pid, &status, 0), child.pid);
+    child.pid = -1;
+    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == sig);
+    EXPECT_TRUE(child.cooked());
+  }
+}
+
+bool stopped(pid_t pid) {
+  std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+  std::string text((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
+  std::size_t close = text.rfind(')');
+  return close != std::string::npos && close + 2 < text.size() && text[close + 2] == 'T';
+}
+
+TEST(console_terminal, suspending_restores_the_terminal_and_resuming_reads_on) {
+  terminal_child child;
+  ASSERT_TRUE(child.start(
+      [](int fd) {
+        int key = console_read_key('Q');
+        report(fd, std::to_string(key));
+      },
+      true));
+  pid_t job = static_cast<pid_t>(std::atoi(child.next_report().c_str()));
+  ASSERT_GT(job, 0);
+  ASSERT_TRUE(child.wait_for([&] { return child.raw(); }));
+  kill(job, SIGTSTP);
+  EXPECT_TRUE(child.wait_for([&] { return stopped(job); }));
+  EXPECT_TRUE(child.cooked());
+  kill(job, SIGCONT);
+  ASSERT_TRUE(child.wait_for([&] { return child.raw(); }));
+  child.type("k");
+  EXPECT_EQ(child.next_report(), "107");
+  EXPECT_TRUE(child.wait_for([&] { return child.cooked(); }));
+}
+
+TEST(console_terminal, the_line_editor_cuts_a_long_line_and_keeps_tabs_at_text_prompts) {
+  terminal_child child;
+  ASSERT_TRUE(child.start([](int fd) {
+    console_write("\nName [x]: ");
+    report(fd, read_line_report(line_completion::none));
+    report(fd, read_line_report(line_completion::none));
+    report(fd, read_line_report(line_completion::none));
+  }));
+  ASSERT_TRUE(child.wait_for([&] { return child.raw(); }));  // the editor is waiting
+  child.type(std::string(200, 'x') + "\r");
+  EXPECT_EQ(child.next_report(), "line " + std::string(131, 'x') + " [too long]");
+  ASSERT_TRUE(child.wait_for([&] { return child.raw(); }));
+  child.type("ab\tc\r");
+  EXPECT_EQ(child.next_report(), "line ab\tc");
+  ASSERT_TRUE(child.wait_for([&] { return child.raw(); }));
+  child.type("\x04");  // Ctrl+D on an empty line: end of input
+  EXPECT_EQ(child.next_report(), "end ");
+}
+
+TEST(console_terminal, tab_completes_a_file_name_at_a_file_prompt) {
+  std::string pattern = "/tmp/tarnwick-tab-XXXXXX";
+  ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+  std::ofstream(pattern + "/velocity_sample.vel") << "100\n";
+  std::ofstream(pattern + "/other.txt") << "x";
+  terminal_child child;
+  ASSERT_TRUE(child.start([&](int fd) {
+    if (chdir(pattern.c_str()) != 0) _exit(5);
+    console_write("\nSource file [exit]: ");
+    report(fd, read_line_report(line_completion::file_names));
+  }));
+  ASSERT_TRUE(child.wait_for([&] { return child.raw(); }));
+  child.type("velo\t\r");
+  EXPECT_EQ(child.next_report(), "line velocity_sample.vel");
+}
+
+TEST(console_terminal, clearing_the_screen_of_a_terminal_also_homes_the_cursor) {
+  terminal_child child;
+  ASSERT_TRUE(child.start([](int fd) {
+    console_write("\x1b[2Jtitle");
+    std::fflush(stdout);
+    report(fd, "written");
+  }));
+  EXPECT_EQ(child.next_report(), "written");
+  child.wait_for([&] { return child.screen.find("title") != std::string::npos; });
+  EXPECT_NE(child.screen.find("\x1b[2J\x1b[Htitle"), std::string::npos);
+}
+
+}  // namespace

@@ -52,9 +52,10 @@ void set_viewport(const rect16& r) {
 bool graphics_started() {
   start_graphics();
   const int16_t result = graphresult();
-  if (result >= 0) return true;
+  if (result >= 0 && graphics_running()) return true;
   if (graphics_running()) closegraph();
-  console_printf("\n\nGRAPHICS CANNOT BE STARTED: %s\n", grapherrormsg(result));
+  console_printf("\n\nGRAPHICS CANNOT BE STARTED: %s\n",
+                 grapherrormsg(result < 0 ? result : gr_no_init));
   console_write("Press any key to continue...");
   read_key(' ');
   return false;
@@ -99,6 +100,10 @@ void redraw_points(graphic_stage& s) {
   setcolor(s.background);
   outtextxy(title.x, title.y, s.edit.legend.data());
   setcolor(s.foreground);
+  // The legend's glyphs reach the screen's top border; erasing them took
+  // pixels off it, so the border is drawn again.
+  const rect16& screen = s.layout.screen;
+  rectangle(screen.left, screen.top, screen.right, screen.bottom);
   char shown[fitted_text_capacity];
   fit_centred_text(title.text.data(), title.x, s.layout.screen.right, shown);
   outtextxy(title.x, title.y, shown);

@@ -3,6 +3,7 @@
 
 #include <ctime>
 
+#include "pc/clock_hooks.h"
 #include "pc/pc_internal.h"
 
 namespace {
@@ -22,6 +23,10 @@ clock_source& source() {
 void clock_install_fixed(const clock_reading& reading) {
   source().fixed = true;
   source().reading = reading;
+}
+
+void clock_install_system() {
+  source().fixed = false;
 }
 
 clock_reading read_clock() {

@@ -16,6 +16,9 @@
 
 namespace {
 
+// F4 inserts only below this many pairs, one below the capacity of 50.
+constexpr int16_t insert_pair_limit = 49;
+
 struct function_session {
   velocity_function& function;
   readout_box& box;
@@ -75,7 +78,7 @@ bool run_key(function_session& s, const function_key& key) {
       redraw(s);
       break;
     case function_command::insert_pair:
-      if (s.function.pair_count >= 49) break;
+      if (s.function.pair_count >= insert_pair_limit) break;
       insert_pair(s.function, s.cursor.x, s.cursor.y, s.area);
       redraw(s);
       break;

@@ -7,6 +7,7 @@
 #include <cstdio>
 
 #include "pc/graphics.h"
+#include "section/fitted_text.h"
 #include "section/iso_levels.h"
 
 namespace {
@@ -34,9 +35,14 @@ void draw_legend(const plot_layout& layout, const iso_level_range& range, int16_
   setviewport(screen.left, screen.top, screen.right, screen.bottom, 1);
   settextjustify(center_text, center_text);
   settextstyle(small_font, horiz_dir, 0);
+  // The title is erased as the frame drew it. Its glyphs reach the screen's
+  // top border, so the border is drawn again after the erasing.
+  char shown[fitted_text_capacity];
+  fit_centred_text(layout.title_line.text.data(), layout.title_line.x, screen.right, shown);
   setcolor(background);
-  outtextxy(layout.title_line.x, layout.title_line.y, layout.title_line.text.data());
+  outtextxy(layout.title_line.x, layout.title_line.y, shown);
   setcolor(foreground);
+  rectangle(screen.left, screen.top, screen.right, screen.bottom);
   std::snprintf(legend.data(), legend.size(), "Min: %d         Max: %d         Inc: %d",
                 range.lowest, range.highest, range.step);
   outtextxy(layout.title_line.x, layout.title_line.y, legend.data());

@@ -109,10 +109,11 @@ TEST_F(IsoLinesScreen, DefaultLevelsAndLegendOverTheTitle) {
   load({{100, f}, {300, f}});
   window(0.0f, 3000.0f, 1480.6f, 4520.2f);
   levels(0, 20000, 1000);
+  setcolor(5);
+  rectangle(0, 0, getmaxx(), getmaxy());
   settextjustify(center_text, center_text);
   settextstyle(small_font, horiz_dir, 0);
   outtextxy(layout.title_line.x, layout.title_line.y, layout.title_line.text.data());
-  setcolor(5);
   draw();
 
   EXPECT_STREQ(legend.data(), "Min: 1480         Max: 4520         Inc: 1000");
@@ -127,11 +128,13 @@ TEST_F(IsoLinesScreen, DefaultLevelsAndLegendOverTheTitle) {
   EXPECT_EQ(view.right, area.viewport.right);
   EXPECT_EQ(view.bottom, area.viewport.bottom);
 
-  // The title is gone: the strip is the legend alone on a blank screen.
+  // The title is gone and the border whole: the strip is the border and the
+  // legend alone on a blank screen.
   const std::vector<uint8_t> drawn = title_strip();
   EXPECT_NE(std::count(drawn.begin(), drawn.end(), 5), 0);
   setviewport(0, 0, getmaxx(), getmaxy(), 1);
   clearviewport();
+  rectangle(0, 0, getmaxx(), getmaxy());
   settextjustify(center_text, center_text);
   settextstyle(small_font, horiz_dir, 0);
   outtextxy(layout.title_line.x, layout.title_line.y, legend.data());

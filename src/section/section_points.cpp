@@ -9,8 +9,7 @@ namespace {
 
 void draw_marker(int16_t x, int16_t y, int16_t r, bool square) {
   if (square) {
-    rectangle(wrap16(x - r), wrap16(y - r), wrap16(x + r),
-              wrap16(y + r));
+    rectangle(wrap16(x - r), wrap16(y - r), wrap16(x + r), wrap16(y + r));
   } else {
     circle(x, y, r);
   }

@@ -176,6 +176,24 @@ TEST(console_terminal, an_escape_sequence_is_one_key_and_nothing_of_it_reaches_t
   EXPECT_EQ(child.next_report(), "line hello");
 }
 
+TEST(console_terminal, a_line_read_drops_the_second_code_of_an_extended_key) {
+  terminal_child child;
+  ASSERT_TRUE(child.start([](int fd) {
+    int first = console_read_key('Q');
+    report(fd, std::to_string(first));
+    report(fd, read_line_report(line_completion::none));
+    report(fd, std::to_string(console_read_key('Q')));
+  }));
+  ASSERT_TRUE(child.wait_for([&] { return child.raw(); }));
+  child.type("\x1b[B");  // down arrow: 0, then 0x50 left unread
+  EXPECT_EQ(child.next_report(), "0");
+  child.type("typed\r");
+  EXPECT_EQ(child.next_report(), "line typed");
+  ASSERT_TRUE(child.wait_for([&] { return child.raw(); }));
+  child.type("z");
+  EXPECT_EQ(child.next_report(), "122");
+}
+
 TEST(console_terminal, without_the_line_editor_lines_come_from_the_terminal_itself) {
   terminal_child child;
   ASSERT_TRUE(child.start([](int fd) {

@@ -80,8 +80,8 @@ void check_pieces(std::string_view bytes) {
   line_piece piece;
   std::size_t total = 0;
   while (read_line_piece(source, piece)) {
-    require(piece.length >= 1 && piece.length <= line_piece_capacity, "piece length");
-    total += static_cast<std::size_t>(piece.length);
+    require(!piece.text.empty() && piece.text.size() <= line_piece_capacity, "piece length");
+    total += piece.text.size();
     float time = -1.0f, velocity = -1.0f;
     if (parse_pair(piece_text(piece), time, velocity) == 0) {
       require(time == -1.0f && velocity == -1.0f, "refused pair line stored a value");
@@ -91,6 +91,32 @@ void check_pieces(std::string_view bytes) {
     if (parse_label(piece_text(piece), f) == 0) require(f.label[0] == '#', "label changed");
   }
   require(total <= bytes.size(), "pieces longer than the data");
+}
+
+// The table filled block by block through read_function, the plain way;
+// the reader must load exactly the same.
+void check_against_blocks(std::string_view bytes, const run_settings& before, int16_t loaded_count,
+                          const function_table& table) {
+  int32_t first_cdp = text_integer_value(text_of(before.first_cdp));
+  int32_t last_cdp = text_integer_value(text_of(before.last_cdp));
+  line_source source = memory_line_source(bytes);
+  velocity_function block;
+  int16_t count = 0;
+  while (count < max_functions && read_function(source, block) == 1) {
+    int32_t cdp = text_integer_value(text_of(block.label));
+    if (cdp < first_cdp || cdp > last_cdp) continue;
+    const velocity_function& f = table[static_cast<std::size_t>(count)];
+    require(count < loaded_count, "a function was not loaded");
+    require(text_of(f.label) == text_of(block.label) && f.pair_count == block.pair_count,
+            "label or pair count differs from its block");
+    for (int16_t k = 0; k < f.pair_count; ++k) {
+      const velocity_pair& a = f.pairs[static_cast<std::size_t>(k)];
+      const velocity_pair& b = block.pairs[static_cast<std::size_t>(k)];
+      require(a.time == b.time && a.velocity == b.velocity, "pair differs from its block");
+    }
+    ++count;
+  }
+  require(count == loaded_count, "more functions loaded than blocks");
 }
 
 }  // namespace
@@ -114,6 +140,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     require(text_of(settings.last_cdp) == text_of(table[max_functions - 1].label), "last_cdp");
   }
   check_window(settings, table);
+  check_against_blocks(bytes, settings_from(data[0]), settings.function_count, table);
   check_pieces(bytes);
   return 0;
 }

@@ -1,6 +1,7 @@
 // Line pieces from a file or from memory, with the line ends of DOS text
 // mode: CR LF reads as LF, a lone CR stays in the line.
 #include <algorithm>
+#include <cstring>
 
 #include "data/velocity_reader.h"
 
@@ -33,36 +34,71 @@ bool fill(line_source& source) {
   return source.length > 0;
 }
 
-// Copies bytes up to the next LF or CR into piece, at most `room` of them.
-std::size_t copy_plain_bytes(line_source& source, line_piece& piece, std::size_t room) {
+// The common case: a whole line that lies in the current bytes and fits one
+// piece. A line ending in LF is handed out in place; one ending in CR LF is
+// copied with LF alone. False when neither applies (nothing is read then).
+bool take_whole_line(line_source& source, line_piece& piece) {
   const char* bytes = source_bytes(source) + source.position;
-  std::size_t available = std::min(source.length - source.position, room);
-  std::size_t n = 0;
-  char* out = piece.text.data() + piece.length;
-  while (n < available && bytes[n] != '\n' && bytes[n] != '\r') {
-    out[n] = bytes[n];
-    ++n;
+  constexpr std::size_t capacity = line_piece_capacity;
+  std::size_t reach = std::min(source.length - source.position, capacity + 1);
+  const void* lf = std::memchr(bytes, '\n', reach);
+  if (lf == nullptr) return false;
+  std::size_t n = static_cast<std::size_t>(static_cast<const char*>(lf) - bytes) + 1;
+  if (n >= 2 && bytes[n - 2] == '\r') {
+    std::size_t keep = n - 2;
+    if (keep + 1 > capacity) return false;
+    std::memcpy(piece.buffer.data(), bytes, keep);
+    piece.buffer[keep] = '\n';
+    piece.text = std::string_view(piece.buffer.data(), keep + 1);
+  } else {
+    if (n > capacity) return false;
+    piece.text = std::string_view(bytes, n);
   }
   source.position += n;
-  piece.length = static_cast<int16_t>(piece.length + n);
+  return true;
+}
+
+// Copies bytes up to the next LF or CR into the buffer after `used`
+// characters, at most `room` of them; returns how many.
+std::size_t copy_plain_bytes(line_source& source, line_piece& piece, std::size_t used,
+                             std::size_t room) {
+  const char* bytes = source_bytes(source) + source.position;
+  std::size_t n = std::min(source.length - source.position, room);
+  if (const void* lf = std::memchr(bytes, '\n', n)) n = static_cast<const char*>(lf) - bytes;
+  if (const void* cr = std::memchr(bytes, '\r', n)) n = static_cast<const char*>(cr) - bytes;
+  std::memcpy(piece.buffer.data() + used, bytes, n);
+  source.position += n;
   return n;
 }
 
-}  // namespace
-
-bool read_line_piece(line_source& source, line_piece& piece) {
-  piece.length = 0;
-  while (piece.length < line_piece_capacity && fill(source)) {
-    std::size_t room = static_cast<std::size_t>(line_piece_capacity - piece.length);
-    if (copy_plain_bytes(source, piece, room) == room) break;
+// Any other piece, built in the buffer: CR LF across chunks, long lines,
+// lone CRs, the last line without LF.
+std::size_t build_piece(line_source& source, line_piece& piece) {
+  std::size_t used = 0;
+  while (used < std::size_t{line_piece_capacity} && fill(source)) {
+    std::size_t room = line_piece_capacity - used;
+    used += copy_plain_bytes(source, piece, used, room);
+    if (used == std::size_t{line_piece_capacity}) break;
     if (source.position == source.length) continue;  // chunk used up: read on
     char c = source_bytes(source)[source.position++];
     if (c == '\r' && fill(source) && source_bytes(source)[source.position] == '\n') {
       ++source.position;
       c = '\n';
     }
-    piece.text[static_cast<std::size_t>(piece.length++)] = c;
+    piece.buffer[used++] = c;
     if (c == '\n') break;
   }
-  return piece.length > 0;
+  return used;
+}
+
+}  // namespace
+
+bool read_line_piece(line_source& source, line_piece& piece) {
+  if (!fill(source)) {
+    piece.text = {};
+    return false;
+  }
+  if (take_whole_line(source, piece)) return true;
+  piece.text = std::string_view(piece.buffer.data(), build_piece(source, piece));
+  return !piece.text.empty();
 }

@@ -2,6 +2,8 @@
 // and the filling of the function table with the derived figures.
 #include "data/velocity_reader.h"
 
+#include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -14,16 +16,59 @@ constexpr bool is_digit(char c) {
   return c >= '0' && c <= '9';
 }
 
+// Number characters by byte value, for the token scan of every pair line.
+constexpr std::array<bool, 256> number_char_table = [] {
+  std::array<bool, 256> table{};
+  for (int c = 0; c < 256; ++c) {
+    table[static_cast<std::size_t>(c)] = is_number_char(static_cast<char>(c));
+  }
+  return table;
+}();
+
 std::size_t skip_spaces_and_tabs(std::string_view line, std::size_t i) {
   while (i < line.size() && (line[i] == ' ' || line[i] == '\t')) ++i;
   return i;
 }
 
-// The run of number characters at i, cut after token_capacity; i moves past it.
-std::string_view take_token(std::string_view line, std::size_t& i) {
-  std::size_t start = i;
-  while (i < line.size() && i - start < token_capacity && is_number_char(line[i])) ++i;
-  return line.substr(start, i - start);
+// A token of a pair line: its text, and its value when it is digits only
+// (the common case, converted on the way).
+struct token {
+  std::string_view text;
+  bool digits_only = false;
+  int32_t digits = 0;
+};
+
+// The run of number characters at i, cut after token_capacity; i moves past
+// it. The digits are converted on the way only when the value is wanted.
+template <bool with_value>
+token take_token(std::string_view line, std::size_t& i) {
+  const char* chars = line.data();
+  const std::size_t start = i;
+  const std::size_t end = std::min(line.size(), start + token_capacity);
+  std::size_t at = start;
+  token t;
+  if constexpr (with_value) {
+    while (at < end && is_digit(chars[at])) t.digits = t.digits * 10 + (chars[at++] - '0');
+  }
+  const std::size_t digits_end = at;
+  while (at < end && number_char_table[static_cast<unsigned char>(chars[at])]) ++at;
+  t.text = std::string_view(chars + start, at - start);
+  t.digits_only = with_value && at == digits_end && at > start;
+  i = at;
+  return t;
+}
+
+// The two tokens of a pair line; false when the line is not a valid pair
+// line (it ends after the time token).
+template <bool with_values>
+bool pair_tokens(std::string_view line, token& time_token, token& velocity_token) {
+  std::size_t i = skip_spaces_and_tabs(line, 0);
+  if (i == line.size()) return false;
+  time_token = take_token<with_values>(line, i);
+  i = skip_spaces_and_tabs(line, i);
+  if (i == line.size() || line[i] == '\n' || line[i] == '\r') return false;
+  velocity_token = take_token<with_values>(line, i);
+  return true;
 }
 
 // True when text, after an optional sign, begins like a decimal number.
@@ -45,16 +90,21 @@ float to_float_saturated(double value) {
   return static_cast<float>(value);
 }
 
-}  // namespace
-
-bool is_blank_line(std::string_view line) {
-  for (char c : line) {
-    if (!is_white_char(c)) return false;
+// The common token of digits only (at most 9): its exact integer value.
+// False for any other token.
+bool digits_value(std::string_view token, float& value) {
+  if (token.empty() || token.size() > 9) return false;
+  int32_t n = 0;
+  for (char c : token) {
+    if (!is_digit(c)) return false;
+    n = n * 10 + (c - '0');
   }
+  value = static_cast<float>(n);
   return true;
 }
 
-float token_value(std::string_view token) {
+// Any other token, by the standard conversion restricted to decimal forms.
+float general_value(std::string_view token) {
   if (!begins_like_number(token)) return 0.0f;
   bool negative = token[0] == '-';
   std::size_t skip = (token[0] == '+') ? 1 : 0;  // from_chars takes no plus sign
@@ -70,6 +120,25 @@ float token_value(std::string_view token) {
   }
   if (result.ec != std::errc()) return 0.0f;
   return to_float_saturated(value);
+}
+
+float value_of(const token& t) {
+  return t.digits_only ? static_cast<float>(t.digits) : general_value(t.text);
+}
+
+}  // namespace
+
+bool is_blank_line(std::string_view line) {
+  for (char c : line) {
+    if (!is_white_char(c)) return false;
+  }
+  return true;
+}
+
+float token_value(std::string_view token) {
+  float value = 0.0f;
+  if (digits_value(token, value)) return value;
+  return general_value(token);
 }
 
 int32_t text_integer_value(std::string_view text) {
@@ -99,14 +168,10 @@ status_code parse_label(std::string_view line, velocity_function& function) {
 }
 
 status_code parse_pair(std::string_view line, float& time, float& velocity) {
-  std::size_t i = skip_spaces_and_tabs(line, 0);
-  if (i == line.size()) return status_nothing;
-  std::string_view time_token = take_token(line, i);
-  i = skip_spaces_and_tabs(line, i);
-  if (i == line.size() || line[i] == '\n' || line[i] == '\r') return status_nothing;
-  std::string_view velocity_token = take_token(line, i);
-  time = token_value(time_token);
-  velocity = token_value(velocity_token);
+  token time_token, velocity_token;
+  if (!pair_tokens<true>(line, time_token, velocity_token)) return status_nothing;
+  time = value_of(time_token);
+  velocity = value_of(velocity_token);
   return status_go_on;
 }
 
@@ -117,34 +182,56 @@ namespace {
 void skip_to_empty_line(line_source& source) {
   line_piece piece;
   while (read_line_piece(source, piece)) {
-    if (piece.text[0] == '\n' || piece.text[0] == '\r') return;
+    if (piece.text.front() == '\n' || piece.text.front() == '\r') return;
   }
+}
+
+// Reads the first line of a block and stores its label; false when there
+// is none (a blank line or the end of the data: no more blocks).
+bool read_label_line(line_source& source, velocity_function& function) {
+  line_piece piece;
+  if (!read_line_piece(source, piece) || is_blank_line(piece.text)) return false;
+  return parse_label(piece.text, function) == status_go_on;
+}
+
+// Reads the pair lines of a block up to its end: a blank line, the end of
+// the data, or the 50th valid pair line (then the lines up to an empty one
+// are skipped). With a function the pairs are stored in it; without, they
+// are only counted, for a block that is dropped anyway. Returns the count.
+int16_t read_pair_lines(line_source& source, velocity_function* function) {
+  int16_t count = 0;
+  line_piece piece;
+  while (read_line_piece(source, piece)) {
+    if (is_blank_line(piece.text)) break;
+    token time_token, velocity_token;
+    if (function == nullptr) {
+      if (!pair_tokens<false>(piece.text, time_token, velocity_token)) continue;
+    } else {
+      velocity_pair pair;
+      if (parse_pair(piece.text, pair.time, pair.velocity) != status_go_on) continue;
+      function->pairs[static_cast<std::size_t>(count)] = pair;
+      widen_extremes(*function, pair);
+      function->pair_count = static_cast<int16_t>(count + 1);
+    }
+    if (++count == max_pairs) {
+      skip_to_empty_line(source);
+      break;
+    }
+  }
+  return count;
+}
+
+void start_block(velocity_function& function) {
+  function.pair_count = 0;
+  reset_extremes(function);
 }
 
 }  // namespace
 
 status_code read_function(line_source& source, velocity_function& function) {
-  function.pair_count = 0;
-  reset_extremes(function);
-  bool label_read = false;
-  line_piece piece;
-  while (read_line_piece(source, piece)) {
-    std::string_view line = piece_text(piece);
-    if (is_blank_line(line)) break;
-    if (!label_read) {
-      if (parse_label(line, function) != status_go_on) break;
-      label_read = true;
-      continue;
-    }
-    velocity_pair pair;
-    if (parse_pair(line, pair.time, pair.velocity) != status_go_on) continue;
-    function.pairs[static_cast<std::size_t>(function.pair_count++)] = pair;
-    widen_extremes(function, pair);
-    if (function.pair_count == max_pairs) {
-      skip_to_empty_line(source);
-      break;
-    }
-  }
+  start_block(function);
+  if (!read_label_line(source, function)) return status_nothing;
+  read_pair_lines(source, &function);
   return function.pair_count >= 1 ? status_go_on : status_nothing;
 }
 
@@ -184,9 +271,13 @@ status_code read_velocity_stream(line_source& source, run_settings& settings,
   const int32_t last_cdp = text_integer_value(text_of(settings.last_cdp));
   velocity_function scratch;
   while (settings.function_count < max_functions) {
-    if (read_function(source, scratch) != status_go_on) break;
+    start_block(scratch);
+    if (!read_label_line(source, scratch)) break;
     int32_t cdp = text_integer_value(text_of(scratch.label));
-    if (cdp < first_cdp || cdp > last_cdp) continue;
+    bool in_range = cdp >= first_cdp && cdp <= last_cdp;
+    // A block without pairs ends the data, in the range or not.
+    if (read_pair_lines(source, in_range ? &scratch : nullptr) == 0) break;
+    if (!in_range) continue;
     table[static_cast<std::size_t>(settings.function_count)] = scratch;
     take_into_window(settings, scratch);
     ++settings.function_count;

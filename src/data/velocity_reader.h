@@ -33,7 +33,7 @@ constexpr int token_capacity = 7;         // characters of a time or velocity to
 struct line_source {
   std::FILE* file = nullptr;  // nullptr: the bytes are `memory`
   std::string_view memory;
-  std::array<char, 16384> chunk{};  // file bytes read ahead
+  std::array<char, 65536> chunk{};  // file bytes read ahead
   std::size_t position = 0;         // next unread byte of the current bytes
   std::size_t length = 0;           // bytes available (memory size, or chunk fill)
 };
@@ -41,13 +41,15 @@ struct line_source {
 line_source memory_line_source(std::string_view bytes);
 line_source file_line_source(std::FILE* file);
 
+// One piece: its text is a view into the source's bytes or into buffer,
+// valid until the next read from the same source.
 struct line_piece {
-  std::array<char, line_piece_capacity> text{};
-  int16_t length = 0;  // 1 to line_piece_capacity after a successful read
+  std::string_view text;
+  std::array<char, line_piece_capacity> buffer{};
 };
 
 inline std::string_view piece_text(const line_piece& piece) {
-  return std::string_view(piece.text.data(), static_cast<std::size_t>(piece.length));
+  return piece.text;
 }
 
 // Reads the next piece. Returns false at the end of the data or on a read

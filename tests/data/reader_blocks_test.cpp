@@ -90,6 +90,9 @@ TEST(ReadBlocks, CdpRangeByIntegerValue) {
   settings.first_cdp = {'-', '3', '\0'};
   settings.last_cdp = {'1', '0', '1', 'x', '\0'};
   expect_loads({"range -3 to 101x", text, "CDP100: 0/1 | 101A: 0/2 | : 0/5"}, settings);
+  // A block outside the range ends where it would end inside it.
+  expect_loads({"dropped block without pairs ends the data", "600\nabc\n\n100\n0 1\n", ""});
+  expect_loads({"dropped block with a bad last line", "600\n0 1\n7\n\n100\n0 2\n", "100: 0/2"});
   settings.first_cdp = {'2', '0', '0', '\0'};
   settings.last_cdp = {'1', '0', '0', '\0'};
   expect_loads({"empty range", text, ""}, settings);

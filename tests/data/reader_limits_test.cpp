@@ -44,6 +44,11 @@ TEST(FiftyPairs, FurtherLinesSkippedUpToAnEmptyLine) {
   }
 }
 
+TEST(FiftyPairs, BlockOutsideTheRangeSkippedAlike) {
+  loaded_result r = load_text(block("600", 1, 55) + "   \n200\n0 1\n\n300\n0 2\n");
+  EXPECT_EQ(describe(r), "300: 0/2");
+}
+
 TEST(FiftyPairs, SkippingStartsRightAfterTheFiftiethPair) {
   // The empty line right after pair 50 ends the skipping at once.
   loaded_result r = load_text(block("100", 1, 50) + "\n200\n0 1\n");

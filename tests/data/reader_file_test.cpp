@@ -1,0 +1,62 @@
+// Reading the source file named in the run settings, and the report when it
+// cannot be opened.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <fstream>
+#include <string>
+
+#include "data/velocity_reader.h"
+#include "pc/graphics.h"
+#include "pc/keyboard.h"
+#include "pc/pc_test.h"
+
+namespace {
+
+TEST(ReadVelocityFile, ReadsTheNamedFileAsDosText) {
+  char name[] = "/tmp/tarnwick_reader_XXXXXX";
+  int fd = mkstemp(name);
+  ASSERT_GE(fd, 0);
+  close(fd);
+  std::ofstream(name, std::ios::binary) << "100\r\n0 1500\r\n1000 2000\r\n\r\n200\r\n0 1600\r\n";
+  run_settings settings;
+  set_text(settings.source_file, name);
+  function_table table{};
+  test_install_machine("", driver_egavga);
+  EXPECT_EQ(read_velocity_file(settings, table), 1);
+  std::remove(name);
+  ASSERT_EQ(settings.function_count, 2);
+  EXPECT_STREQ(table[1].label.data(), "200");
+  EXPECT_EQ(table[0].pairs[1].velocity, 2000.0f);
+  EXPECT_EQ(test_console_output(), "");
+}
+
+TEST(ReadVelocityFile, UnopenableFileIsReportedAndChangesNothing) {
+  for (const char* name : {"/tmp/no_such_dir_tarnwick/line1.vel", "/tmp"}) {
+    run_settings settings;
+    set_text(settings.source_file, name);
+    settings.function_count = 7;
+    settings.window_time_start = -5.0f;
+    settings.window_velocity_min = -6.0f;
+    settings.window_velocity_max = -7.0f;
+    set_text(settings.last_cdp, "42");
+    function_table table{};
+    set_text(table[0].label, "keep");
+    table[0].pair_count = 3;
+    test_install_machine("kx", driver_egavga);
+    EXPECT_EQ(read_velocity_file(settings, table), 0) << name;
+    EXPECT_EQ(test_console_output(),
+              std::string("\n***ERROR OPENING ") + name + "***\npress any key to continue...\n");
+    EXPECT_EQ(read_key('e'), 'x') << "exactly one key is read";
+    EXPECT_EQ(settings.function_count, 7);
+    EXPECT_EQ(settings.window_time_start, -5.0f);
+    EXPECT_EQ(settings.window_velocity_min, -6.0f);
+    EXPECT_EQ(settings.window_velocity_max, -7.0f);
+    EXPECT_STREQ(settings.last_cdp.data(), "42");
+    EXPECT_STREQ(table[0].label.data(), "keep");
+    EXPECT_EQ(table[0].pair_count, 3);
+  }
+}
+
+}  // namespace

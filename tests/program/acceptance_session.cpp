@@ -104,6 +104,7 @@ TEST_P(typical_session, writes_the_expected_file_the_same_through_both_programs)
 
   const session_result base = run_session(TARNWICK_BIN);
   const session_result next = run_session(TARNWICK186_BIN);
+  const folder_cleanup base_folder{base.folder}, next_folder{next.folder};
   for (const session_result* r : {&base, &next}) {
     SCOPED_TRACE(r->folder);
     EXPECT_TRUE(r->run.finished);

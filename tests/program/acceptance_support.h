@@ -3,6 +3,7 @@
 // programs: key scripts, the emulated adapter, files of a work folder, and
 // the picture of a printed page read back with pdfimages (poppler-utils).
 #include <dirent.h>
+#include <gtest/gtest.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -10,6 +11,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <sstream>
@@ -45,6 +47,16 @@ inline std::string repeat(const std::string& keys, int times) {
   for (int i = 0; i < times; ++i) all += keys;
   return all;
 }
+
+// Removes a work folder at the end of a test that passed; a failed test
+// leaves it for a look.
+struct folder_cleanup {
+  std::string path;
+  ~folder_cleanup() {
+    std::error_code ignored;
+    if (!path.empty() && !::testing::Test::HasFailure()) std::filesystem::remove_all(path, ignored);
+  }
+};
 
 // Sets the emulated machine's adapter for the programs started while it
 // lives ("" leaves the machine's own choice, VGA).

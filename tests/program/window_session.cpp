@@ -1,0 +1,317 @@
+// The typical session in a real window: a virtual X display (Xvfb), the
+// dialogs answered on a pseudo-terminal, the keys of both views typed into
+// the window with xdotool. The window's picture after F5 in the function
+// view must be the printed page's picture pixel for pixel at the window's
+// scale, and the output file the one of the scripted session
+// (fixtures/acceptance/out_vga.def, derived there).
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <poll.h>
+#include <pty.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <thread>
+
+#include "program/acceptance_support.h"
+
+namespace {
+
+using namespace acceptance;
+using std::chrono::steady_clock;
+
+constexpr auto wait_limit = std::chrono::seconds(30);  // per step; the sanitizer build is slow
+
+// A virtual X server on a free display, ended with the test.
+class virtual_display {
+ public:
+  virtual_display() {
+    int fds[2];
+    if (pipe(fds) != 0) return;
+    const std::string fd = std::to_string(fds[1]);
+    pid_ = fork();
+    if (pid_ == 0) {
+      const int quiet = open("/dev/null", O_WRONLY);
+      dup2(quiet, STDERR_FILENO);
+      close(fds[0]);
+      execl("/usr/bin/Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1600x1200x24",
+            "-nolisten", "tcp", static_cast<char*>(nullptr));
+      _exit(127);
+    }
+    close(fds[1]);
+    std::string number;
+    char c = 0;
+    struct pollfd wait_fd {
+      fds[0], POLLIN, 0
+    };
+    while (pid_ > 0 && poll(&wait_fd, 1, 10000) > 0 && read(fds[0], &c, 1) == 1 && c != '\n') {
+      number += c;
+    }
+    close(fds[0]);
+    if (!number.empty()) name_ = ":" + number;
+  }
+  ~virtual_display() {
+    if (pid_ > 0) {
+      kill(pid_, SIGTERM);
+      waitpid(pid_, nullptr, 0);
+    }
+  }
+  virtual_display(const virtual_display&) = delete;
+  virtual_display& operator=(const virtual_display&) = delete;
+  const std::string& name() const { return name_; }
+
+ private:
+  pid_t pid_ = -1;
+  std::string name_;
+};
+
+// The program on a pseudo-terminal, as started from a terminal emulator.
+class terminal_program {
+ public:
+  terminal_program(const char* program, const std::string& folder, const std::string& display) {
+    pid_ = forkpty(&master_, nullptr, nullptr, nullptr);
+    if (pid_ == 0) {
+      if (chdir(folder.c_str()) != 0) _exit(127);
+      setenv("DISPLAY", display.c_str(), 1);
+      setenv("TERM", "xterm", 1);
+      unsetenv("TARNWICK_VIDEO");
+      execl(program, program, static_cast<char*>(nullptr));
+      _exit(127);
+    }
+  }
+  ~terminal_program() {
+    if (pid_ > 0 && !ended_) {
+      kill(pid_, SIGKILL);
+      waitpid(pid_, nullptr, 0);
+    }
+    if (master_ >= 0) close(master_);
+  }
+  terminal_program(const terminal_program&) = delete;
+  terminal_program& operator=(const terminal_program&) = delete;
+
+  bool started() const { return pid_ > 0; }
+
+  // Reads the terminal until text has shown after what was already
+  // waited for; the search then goes on behind it.
+  bool wait_for(const std::string& text) {
+    const auto deadline = steady_clock::now() + wait_limit;
+    for (;;) {
+      const std::size_t at = screen_.find(text, seen_);
+      if (at != std::string::npos) {
+        seen_ = at + text.size();
+        return true;
+      }
+      if (steady_clock::now() > deadline || !read_some()) return false;
+    }
+  }
+  void type(const std::string& line) {
+    const std::string with_enter = line + "\r";
+    if (write(master_, with_enter.data(), with_enter.size()) < 0) ADD_FAILURE() << "pty write";
+  }
+  // Waits for the program to end; its exit status, or -1.
+  int wait_end() {
+    const auto deadline = steady_clock::now() + wait_limit;
+    while (steady_clock::now() < deadline) {
+      read_some();
+      int status = 0;
+      if (waitpid(pid_, &status, WNOHANG) == pid_) {
+        ended_ = true;
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+      }
+    }
+    return -1;
+  }
+  const std::string& screen() const { return screen_; }
+
+ private:
+  bool read_some() {
+    struct pollfd fd {
+      master_, POLLIN, 0
+    };
+    if (poll(&fd, 1, 100) <= 0) return true;
+    char chunk[4096];
+    const ssize_t n = read(master_, chunk, sizeof chunk);
+    if (n <= 0) return false;
+    screen_.append(chunk, static_cast<std::size_t>(n));
+    return true;
+  }
+
+  pid_t pid_ = -1;
+  int master_ = -1;
+  bool ended_ = false;
+  std::string screen_;
+  std::size_t seen_ = 0;
+};
+
+std::string command_output(const std::string& command) {
+  std::string out;
+  if (FILE* pipe = popen(command.c_str(), "r")) {
+    char chunk[256];
+    while (std::fgets(chunk, sizeof chunk, pipe) != nullptr) out += chunk;
+    pclose(pipe);
+  }
+  return out;
+}
+
+// The program's window, once it is mapped.
+std::string window_id(const std::string& display) {
+  const auto deadline = steady_clock::now() + wait_limit;
+  while (steady_clock::now() < deadline) {
+    std::string id =
+        command_output("DISPLAY=" + display + " xdotool search --onlyvisible --name '^Tarnwick'");
+    if (!id.empty()) return id.substr(0, id.find('\n'));
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  }
+  return "";
+}
+
+bool send_keys(const std::string& display, const std::string& id, const std::string& keys) {
+  return std::system(("DISPLAY=" + display + " xdotool mousemove --window " + id +
+                      " 20 20 sleep 0.3 key --delay 20 " + keys)
+                         .c_str()) == 0;
+}
+
+// An RGB screenshot read from the X window dump format (big-endian header).
+struct screenshot {
+  int width = 0, height = 0;
+  std::vector<uint32_t> rgb;
+  uint32_t at(int x, int y) const { return rgb[static_cast<std::size_t>(y) * width + x]; }
+};
+
+uint32_t be32(const std::string& data, std::size_t offset) {
+  const auto* p = reinterpret_cast<const unsigned char*>(data.data()) + offset;
+  return uint32_t{p[0]} << 24 | uint32_t{p[1]} << 16 | uint32_t{p[2]} << 8 | p[3];
+}
+
+bool read_xwd(const std::string& data, screenshot& shot) {
+  if (data.size() < 100 || be32(data, 4 * 11) != 32) return false;  // 32 bits a pixel
+  const uint32_t header = be32(data, 0), colours = be32(data, 4 * 19), line = be32(data, 4 * 12);
+  shot.width = static_cast<int>(be32(data, 4 * 4));
+  shot.height = static_cast<int>(be32(data, 4 * 5));
+  const bool big_endian = be32(data, 4 * 7) == 1;
+  const std::size_t start = header + 12u * colours;
+  if (data.size() < start + static_cast<std::size_t>(line) * shot.height) return false;
+  shot.rgb.resize(static_cast<std::size_t>(shot.width) * shot.height);
+  for (int y = 0; y < shot.height; ++y) {
+    for (int x = 0; x < shot.width; ++x) {
+      const std::size_t at = start + static_cast<std::size_t>(y) * line + 4u * x;
+      const auto* p = reinterpret_cast<const unsigned char*>(data.data()) + at;
+      const uint32_t v =
+          big_endian ? be32(data, at)
+                     : (uint32_t{p[3]} << 24 | uint32_t{p[2]} << 16 | uint32_t{p[1]} << 8 | p[0]);
+      shot.rgb[static_cast<std::size_t>(y) * shot.width + x] = v & 0xffffffu;
+    }
+  }
+  return true;
+}
+
+bool take_screenshot(const std::string& display, const std::string& id, const std::string& path,
+                     screenshot& shot) {
+  const std::string command =
+      installed("/usr/bin/xwd") ? "xwd -silent -display " + display + " -id " + id + " -out " + path
+                                : "import -display " + display + " -window " + id + " xwd:" + path;
+  const bool taken = std::system(command.c_str()) == 0 && read_xwd(read_file(path), shot);
+  unlink(path.c_str());
+  return taken;
+}
+
+// Window pixels that disagree with the page picture: the screen is
+// width x height framebuffer pixels, each a block of the window (centred,
+// whole scale) and a block of the page; black is the window's background.
+long window_mismatches(const screenshot& shot, const bitmap& page, int width, int height) {
+  const int pw = shot.width / width, ph = shot.height / height;
+  const int sx = page.width / width, sy = page.height / height;
+  if (pw < 1 || ph < 1 || sx < 1 || sy < 1) return -1;
+  const int ox = (shot.width - width * pw) / 2, oy = (shot.height - height * ph) / 2;
+  long wrong = 0;
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) {
+      const bool ink = page.at(x * sx + sx / 2, y * sy + sy / 2);
+      for (int j = 0; j < ph; ++j) {
+        for (int i = 0; i < pw; ++i) {
+          if ((shot.at(ox + x * pw + i, oy + y * ph + j) != 0) != ink) ++wrong;
+        }
+      }
+    }
+  }
+  return wrong;
+}
+
+std::string key_list(const char* key, int times) {
+  std::string keys;
+  for (int i = 0; i < times; ++i) keys += std::string(key) + " ";
+  return keys;
+}
+
+TEST(window_session, window_shows_the_printed_screen_and_the_session_writes_its_file) {
+  if (!installed("/usr/bin/Xvfb")) GTEST_SKIP() << "Xvfb is not installed";
+  if (!installed("/usr/bin/xdotool")) GTEST_SKIP() << "xdotool is not installed";
+  const virtual_display display;
+  ASSERT_FALSE(display.name().empty()) << "Xvfb did not start";
+  const std::string folder = make_work_folder();
+  const folder_cleanup cleanup{folder};
+  copy_into(std::string(TARNWICK_SOURCE_DIR) + "/examples/line1.vel", folder, "line1.vel");
+
+  terminal_program program(TARNWICK_BIN, folder, display.name());
+  ASSERT_TRUE(program.started());
+  ASSERT_TRUE(program.wait_for("Source file [exit]: ")) << program.screen();
+  program.type("line1.vel");
+  ASSERT_TRUE(program.wait_for("[exit]: ")) << program.screen();
+  program.type("out");
+  ASSERT_TRUE(program.wait_for("[i]: ")) << program.screen();
+  program.type("d");
+  ASSERT_TRUE(program.wait_for("First CDP to display [1]: ")) << program.screen();
+  for (int i = 0; i < 7; ++i) program.type("");
+
+  const std::string id = window_id(display.name());
+  ASSERT_FALSE(id.empty()) << "no window appeared\n" << program.screen();
+  const std::string section_keys = "F3 " + key_list("r", 15) + "Left F7 ";
+  const std::string function_keys = key_list("d", 5) + key_list("r", 13) + "F4 F5";
+  ASSERT_TRUE(send_keys(display.name(), id, section_keys + function_keys));
+  ASSERT_TRUE(program.wait_for("Screen copy saved as ")) << program.screen();
+  const std::vector<std::string> pages = folder_names(folder);
+  ASSERT_EQ(pages.size(), 3u);  // line1.vel, out.def and the page
+  bitmap page;
+  ASSERT_TRUE(page_picture(folder + "/" + pages.back(), page)) << pages.back();
+
+  // The window is shown when the program waits for the next key: look
+  // again for a while until it shows the page's picture.
+  long wrong = -1;
+  screenshot shot;
+  for (int attempt = 0; attempt < 50 && wrong != 0; ++attempt) {
+    if (take_screenshot(display.name(), id, folder + "/.window.xwd", shot)) {
+      wrong = window_mismatches(shot, page, 640, 480);
+    }
+    if (wrong != 0) std::this_thread::sleep_for(std::chrono::milliseconds(200));
+  }
+  EXPECT_EQ(shot.width % 640, 0);
+  EXPECT_EQ(shot.height % 480, 0);
+  EXPECT_EQ(wrong, 0) << "window pixels differing from the printed screen";
+  // The comparison sees one framebuffer pixel that differs, (320, 240).
+  bitmap changed = page;
+  const int sx = page.width / 640, sy = page.height / 480;
+  const std::size_t dot =
+      static_cast<std::size_t>(240 * sy + sy / 2) * page.width + 320 * sx + sx / 2;
+  changed.ink[dot] = !changed.ink[dot];
+  if (wrong == 0) {
+    EXPECT_EQ(window_mismatches(shot, changed, 640, 480), (shot.width / 640) * (shot.height / 480));
+  }
+
+  ASSERT_TRUE(send_keys(display.name(), id, "q F6 q"));
+  ASSERT_TRUE(program.wait_for("First CDP to display [1]: ")) << program.screen();
+  program.type("");
+  ASSERT_TRUE(program.wait_for("Last CDP to display [290]: ")) << program.screen();
+  program.type("quit");
+  ASSERT_TRUE(program.wait_for("Source file [line1.vel]: ")) << program.screen();
+  program.type("exit");
+  EXPECT_EQ(program.wait_end(), 0);
+  EXPECT_EQ(read_file(folder + "/out.def"),
+            read_file(std::string(TARNWICK_FIXTURES) + "/acceptance/out_vga.def"));
+}
+
+}  // namespace

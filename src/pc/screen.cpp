@@ -37,7 +37,7 @@ bool screen_open(const char* title, const frame_view& frame, char* reason, std::
     s.current = screen_kind::off_screen;
     return true;
   }
-  std::snprintf(reason, size, "Graphics need a display for their window (%s)", why);
+  std::snprintf(reason, size, "No display to open the graphics window on: %s", why);
   return false;
 }
 

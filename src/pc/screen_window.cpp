@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 #include "pc/adapters.h"
@@ -80,6 +81,7 @@ bool create_window(const char* title, const frame_view& frame, char* reason, std
   s.texture = SDL_CreateTexture(s.renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
                                 frame.width, frame.height);
   if (!s.texture) return failed(reason, size);
+  SDL_RaiseWindow(s.window);  // the keys of the graphic views go to this window
   return true;
 }
 
@@ -170,6 +172,57 @@ bool take_event(const SDL_Event& event, const frame_view& frame, key_codes& key)
   }
 }
 
+// SDL falls back to drivers that show nothing when there is no display.
+bool shows_a_window(const char* driver) {
+  for (const char* blind : {"offscreen", "dummy", "evdev"}) {
+    if (driver == nullptr || std::strcmp(driver, blind) == 0) return false;
+  }
+  return true;
+}
+
+bool named(const char* variable) {
+  const char* value = std::getenv(variable);
+  return value != nullptr && *value != '\0';
+}
+
+// The SDL video drivers for the displays the environment names, or nullptr
+// when it names none (then SDL is not asked at all, so that its probing of
+// other displays cannot print anything). SDL_VIDEODRIVER set by the user
+// is taken as it is.
+const char* display_drivers() {
+  if (named("SDL_VIDEODRIVER")) return std::getenv("SDL_VIDEODRIVER");
+  const bool x11 = named("DISPLAY"), wayland = named("WAYLAND_DISPLAY");
+  if (x11 && wayland) return "x11,wayland";
+  if (x11) return "x11";
+  if (wayland) return "wayland";
+  return nullptr;
+}
+
+// Starts SDL's video on a driver that shows windows. A display server can
+// refuse a connection for a moment (just after the last one closed), so the
+// display is tried a few times.
+bool start_video(char* reason, std::size_t size) {
+  const char* drivers = display_drivers();
+  if (drivers == nullptr) {
+    std::snprintf(reason, size, "DISPLAY is not set");
+    return false;
+  }
+  SDL_SetHint(SDL_HINT_VIDEODRIVER, drivers);
+  constexpr int attempts = 5;
+  for (int attempt = 1; attempt <= attempts; ++attempt) {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) {
+      if (shows_a_window(SDL_GetCurrentVideoDriver())) return true;
+      std::snprintf(reason, size, "SDL found only its %s video driver",
+                    SDL_GetCurrentVideoDriver());
+      SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    } else {
+      std::snprintf(reason, size, "%s", SDL_GetError());
+    }
+    if (attempt < attempts) SDL_Delay(static_cast<Uint32>(20 * attempt));
+  }
+  return false;
+}
+
 }  // namespace
 
 bool window_open(const char* title, const frame_view& frame, char* reason, std::size_t size) {
@@ -177,11 +230,10 @@ bool window_open(const char* title, const frame_view& frame, char* reason, std::
   window_close();
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
-  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-    std::snprintf(reason, size, "%s", SDL_GetError());
-    return false;
-  }
+  SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+  if (!start_video(reason, size)) return false;
   s.video_started = true;
+  SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);  // nothing typed before belongs to this window
   if (!create_window(title, frame, reason, size)) {
     window_close();
     return false;

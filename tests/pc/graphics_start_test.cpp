@@ -218,7 +218,6 @@ TEST(graphics_start, no_display_with_a_terminal_fails_with_a_reason) {
     close(pipe_fds[0]);
     unsetenv("DISPLAY");
     unsetenv("WAYLAND_DISPLAY");
-    setenv("SDL_VIDEODRIVER", "x11", 1);
     console_use_standard_io();
     screen_install_automatic();
     int16_t driver = driver_egavga, mode = mode_vga_hi;

@@ -2,6 +2,7 @@
 // graphics functions must reach the window pixel for pixel at the window's
 // scale (rows doubled on CGA), and keys typed into the window must arrive
 // as PC key codes. Needs Xvfb; xwd takes the screenshot, xdotool types.
+#include <fcntl.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -37,10 +38,14 @@ class virtual_display {
     const std::string fd = std::to_string(fds[1]);
     const char* argv[] = {"Xvfb",         "-displayfd", fd.c_str(), "-screen", "0",
                           "1600x1200x24", "-nolisten",  "tcp",      nullptr};
-    if (posix_spawn(&pid_, "/usr/bin/Xvfb", nullptr, nullptr, const_cast<char**>(argv), environ) !=
+    posix_spawn_file_actions_t quiet;  // the server's notices would clutter the output
+    posix_spawn_file_actions_init(&quiet);
+    posix_spawn_file_actions_addopen(&quiet, 2, "/dev/null", O_WRONLY, 0);
+    if (posix_spawn(&pid_, "/usr/bin/Xvfb", &quiet, nullptr, const_cast<char**>(argv), environ) !=
         0) {
       pid_ = -1;
     }
+    posix_spawn_file_actions_destroy(&quiet);
     close(fds[1]);
     std::string number;
     char c = 0;

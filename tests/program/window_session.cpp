@@ -80,6 +80,12 @@ class terminal_program {
       setenv("DISPLAY", display.c_str(), 1);
       setenv("TERM", "xterm", 1);
       unsetenv("TARNWICK_VIDEO");
+      // In the sanitizer build: the window's and the line editor's libraries
+      // keep some memory to the end of the process (SDL's D-Bus connection,
+      // libedit's copies of the names of added functions); leaks are looked
+      // for in the scripted runs, which use neither.
+      const char* asan = std::getenv("ASAN_OPTIONS");
+      setenv("ASAN_OPTIONS", (std::string(asan ? asan : "") + ":detect_leaks=0").c_str(), 1);
       execl(program, program, static_cast<char*>(nullptr));
       _exit(127);
     }
@@ -309,7 +315,7 @@ TEST(window_session, window_shows_the_printed_screen_and_the_session_writes_its_
   program.type("quit");
   ASSERT_TRUE(program.wait_for("Source file [line1.vel]: ")) << program.screen();
   program.type("exit");
-  EXPECT_EQ(program.wait_end(), 0);
+  EXPECT_EQ(program.wait_end(), 0) << program.screen().substr(program.screen().size() / 2);
   EXPECT_EQ(read_file(folder + "/out.def"),
             read_file(std::string(TARNWICK_FIXTURES) + "/acceptance/out_vga.def"));
 }

@@ -9,7 +9,6 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdint>
-#include <functional>
 #include <random>
 #include <string>
 #include <vector>
@@ -24,13 +23,18 @@ std::string hard_folder() {
   return std::string(TARNWICK_FIXTURES) + "/hard";
 }
 
-// FNV-1a over the names and bytes of every file of the hard fixtures.
+constexpr uint64_t fnv_start = 14695981039346656037ull;
+
+uint64_t fnv1a(const std::string& bytes, uint64_t hash = fnv_start) {
+  for (char c : bytes) hash = (hash ^ static_cast<unsigned char>(c)) * 1099511628211ull;
+  return hash;
+}
+
+// Over the names and bytes of every file of the hard fixtures.
 uint64_t fixtures_hash() {
-  uint64_t hash = 14695981039346656037ull;
+  uint64_t hash = fnv_start;
   for (const std::string& name : folder_names(hard_folder())) {
-    for (char c : name + '\0' + read_file(hard_folder() + "/" + name)) {
-      hash = (hash ^ static_cast<unsigned char>(c)) * 1099511628211ull;
-    }
+    hash = fnv1a(name + '\0' + read_file(hard_folder() + "/" + name), hash);
   }
   return hash;
 }
@@ -127,9 +131,11 @@ TEST_P(random_keys_over_hard_files, end_cleanly_and_change_no_other_file) {
   const uint64_t before = fixtures_hash();
   const std::string folder = make_work_folder();
   const folder_cleanup cleanup{folder};
-  const unsigned seed = static_cast<unsigned>(std::hash<std::string>{}(c.file)) ^ c.display[0];
-  const program_run run = run_program(seed % 2 ? TARNWICK_BIN : TARNWICK186_BIN, folder,
-                                      session_script(c, 20260 + seed % 1000));
+  // Each case has its own seed; about half of them run the second program.
+  const auto seed = static_cast<unsigned>(
+      fnv1a(std::string(c.file) + c.format + c.display + c.adapter) % 1000000u);
+  const program_run run =
+      run_program(seed % 2 ? TARNWICK_BIN : TARNWICK186_BIN, folder, session_script(c, seed));
 
   EXPECT_TRUE(run.finished) << "stopped at the deadline";
   EXPECT_EQ(run.exit_status, 0) << run.err;

@@ -22,6 +22,7 @@
 // HANDVEL cards with that pair sorted in (README there).
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -91,6 +92,10 @@ struct adapter_case {
   int screen_rows;
   std::size_t pages;  // F5 in the section view prints only on CGA
 };
+
+void PrintTo(const adapter_case& c, std::ostream* os) {
+  *os << "adapter " << (c.setting[0] ? c.setting : "default");
+}
 
 class typical_session : public ::testing::TestWithParam<adapter_case> {};
 

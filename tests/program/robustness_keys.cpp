@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdint>
+#include <ostream>
 #include <random>
 #include <string>
 #include <vector>
@@ -121,6 +122,10 @@ bool printable(const std::string& text) {
     if (u != '\n' && u != '\t' && (u < 0x20 || u > 0x7e)) return false;
   }
   return true;
+}
+
+void PrintTo(const hard_case& c, std::ostream* os) {
+  *os << c.file << " format " << c.format << " adapter " << (c.adapter[0] ? c.adapter : "vga");
 }
 
 class random_keys_over_hard_files : public ::testing::TestWithParam<hard_case> {};

@@ -236,9 +236,20 @@ TEST_F(window_xvfb, keys_typed_into_the_window_arrive_as_pc_codes) {
   window_present(current_frame());
   const std::string xdotool = "xdotool mousemove 600 500 sleep 0.3 key ";
   ASSERT_EQ(
-      run("DISPLAY=" + display_->name() + " " + xdotool + "F7 q shift+F3 Down shift+a Return"), 0);
-  const std::string expected[] = {std::string("\0\x41", 2), "q", std::string("\0\x56", 2),
-                                  std::string("\0\x50", 2), "A", "\r"};
+      run("DISPLAY=" + display_->name() + " " + xdotool +
+          "F7 q shift+F3 Down shift+a KP_Down shift+KP_Down Num_Lock KP_Down Num_Lock Return"),
+      0);
+  // A keypad key with Shift, or with Num Lock on, gives its digit once (the
+  // text the window system may send after the key press is not a second key).
+  const std::string expected[] = {std::string("\0\x41", 2),
+                                  "q",
+                                  std::string("\0\x56", 2),
+                                  std::string("\0\x50", 2),
+                                  "A",
+                                  std::string("\0\x50", 2),
+                                  "2",
+                                  "2",
+                                  "\r"};
   for (const std::string& want : expected) {
     key_codes key;
     ASSERT_TRUE(window_wait_key(current_frame(), key));

@@ -190,8 +190,12 @@ TEST(graphics_start, linked_images_register_and_foreign_ones_fail) {
   EXPECT_EQ(registerfarbgidriver(egavga_driver_image), driver_egavga);
   EXPECT_EQ(registerfarbgidriver(egavga_driver_image), driver_egavga);  // again
   EXPECT_EQ(registerfarbgifont(small_font_image), small_font);
-  const unsigned char foreign[] = {'p', 'k', 8, 8, 'B', 'G', 'I', 0};
+  const unsigned char foreign[] = {'T', 'W', 'G', 'X', 'D', driver_cga, 0};  // wrong tag
+  const unsigned char unknown_driver[] = {'T', 'W', 'G', 'I', 'D', 42, 0};
+  const unsigned char unknown_font[] = {'T', 'W', 'G', 'I', 'F', 3, 0};
   EXPECT_LT(registerfarbgidriver(foreign), 0);
+  EXPECT_LT(registerfarbgidriver(unknown_driver), 0);
+  EXPECT_LT(registerfarbgifont(unknown_font), 0);
   EXPECT_LT(registerfarbgidriver(nullptr), 0);
   EXPECT_LT(registerfarbgidriver(small_font_image), 0);
   EXPECT_LT(registerfarbgifont(cga_driver_image), 0);

@@ -233,7 +233,9 @@ bool start_editor() {
   el_set(editor, EL_SIGNAL, 1);
   el_set(editor, EL_PROMPT, editor_prompt);
   el_set(editor, EL_HIST, history, history_list);
-  el_set(editor, EL_ADDFN, "tarnwick-complete", "complete a file name", complete_or_tab);
+  // The wide form keeps the name and help text as given; the narrow form
+  // makes copies that libedit never frees.
+  el_wset(editor, EL_ADDFN, L"tarnwick-complete", L"complete a file name", complete_or_tab);
   el_set(editor, EL_BIND, "^I", "tarnwick-complete", nullptr);
   std::atexit(end_editor);
   return true;

@@ -135,7 +135,7 @@ cairo_status_t append_bytes(void* closure, const unsigned char* data, unsigned i
 // The page's creation date is the clock's, as the header's date is.
 void set_page_metadata(cairo_surface_t* surface) {
   clock_reading now = read_clock();
-  std::array<char, 32> date{};
+  std::array<char, 48> date{};  // room for any 16-bit fields
   std::snprintf(date.data(), date.size(), "%04d-%02d-%02dT%02d:%02d:%02d", now.year, now.month,
                 now.day, now.hour, now.minute, now.second);
   cairo_pdf_surface_set_metadata(surface, CAIRO_PDF_METADATA_TITLE, "Tarnwick screen copy");

@@ -116,15 +116,29 @@ void draw_contours(graphic_stage& s, bool alone) {
   draw_iso_lines(s.layout, s.area, s.settings, s.edit.table, s.edit.legend);
 }
 
+// Takes the cursor's circle off: the saved square is put back with AND, or,
+// for a cursor without a buffer, the circle is drawn over in the background
+// colour.
+void take_off_cursor(const graphic_stage& s) {
+  const cursor_state& c = s.cursor;
+  if (c.image == nullptr) {
+    setcolor(s.background);
+    circle(c.x, c.y, c.radius);
+    setcolor(s.foreground);
+    return;
+  }
+  putimage(static_cast<int16_t>(c.x - c.radius - 1), static_cast<int16_t>(c.y - c.radius - 1),
+           c.image, and_put);
+}
+
 // The cursor's circle is taken off at its old place and the square at the
 // function's column saved, so that the point move starts from a clean
 // picture and the buffer always matches the cursor's place.
 void move_point(graphic_stage& s) {
   const int16_t i = function_at_cursor(s);
+  if (i < 0) return;
   cursor_state& c = s.cursor;
-  if (i < 0 || c.image == nullptr) return;
-  putimage(static_cast<int16_t>(c.x - c.radius - 1), static_cast<int16_t>(c.y - c.radius - 1),
-           c.image, and_put);
+  take_off_cursor(s);
   c.x = s.area.function_columns[static_cast<std::size_t>(i)];
   save_cursor_square(c);
   move_point_in_time(c.x, c.y, s.area, s.edit.table[static_cast<std::size_t>(i)],

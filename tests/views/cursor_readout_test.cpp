@@ -1,5 +1,6 @@
 // The readout box: its two lines drawn exactly as formatted by hand, the
-// box blanked first, nothing outside it touched, and the box left current.
+// box blanked first, nothing outside it touched, and the box and the
+// left/centre justification left current.
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -27,6 +28,7 @@ std::vector<uint8_t> expected_screen(const readout_box& box, const char* time_te
   settextjustify(left_text, center_text);
   outtextxy(2, 4, time_text);
   outtextxy(2, 12, velocity_text);
+  outtextxy(90, 8, "|");  // a probe drawn with the settings the box leaves
   return snapshot();
 }
 
@@ -50,7 +52,9 @@ TEST(ReadoutBox, TimeAboveVelocityInTheirFormats) {
     setviewport(0, 0, getmaxx(), getmaxy(), 1);
     clearviewport();
     line(480, 0, 630, 30);
+    settextjustify(center_text, center_text);
     show_readout(box);
+    outtextxy(90, 8, "|");
     EXPECT_EQ(differing_pixels(snapshot(), expected), 0) << c.time_text;
     viewporttype view;
     getviewsettings(&view);

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "section/fitted_text.h"
 #include "section/plot_frame.h"
@@ -65,6 +66,71 @@ TEST(SectionFrame, OutlinesTextsAndABlankPlot) {
   const int name_y = d.layout.vertical_axis.name.y;
   EXPECT_GT(set_pixels_in(name_x, name_y - 3 * h, name_x + h, name_y - 2 * h), 0);
   EXPECT_EQ(set_pixels_in(name_x, name_y - 10 * h, f.left - 1, name_y - 8 * h), 0);
+}
+
+// The whole frame drawn straight by the platform from the formulas, then a
+// probe text drawn with whatever settings the frame left: the vertical small
+// font, left/centre justification, the whole screen as viewport.
+TEST(SectionFrame, DrawnInOrderWithItsTextSettingsLeftInForce) {
+  for (int16_t driver : {driver_cga, driver_egavga, driver_hercules}) {
+    for (int16_t t : {int16_t{1}, int16_t{3}}) {
+      const screen_metrics m = start_screen(driver);
+      setlinestyle(solid_line, 0, t);
+      const int16_t w = m.w, h = m.h, maxx = m.maxx, maxy = m.maxy;
+      const int16_t left = static_cast<int16_t>(7 * w - t), top = static_cast<int16_t>(5 * h - t);
+      const int16_t right = static_cast<int16_t>(maxx - 2 * w + t);
+      const int16_t bottom = static_cast<int16_t>(maxy - 2 * h + t);
+      const int16_t cx = static_cast<int16_t>((right - left) / 2 + left);
+      const int16_t cy = static_cast<int16_t>((bottom - top) / 2 + top);
+      const int16_t label_y = static_cast<int16_t>(top - 2 * w);
+      const int16_t last_x = static_cast<int16_t>(right - w - 2);
+      const int16_t start_row = static_cast<int16_t>(top + t + h);
+      const int16_t end_row = static_cast<int16_t>(bottom - t - h);
+
+      setviewport(0, 0, maxx, maxy, 1);
+      clearviewport();
+      rectangle(0, 0, maxx, maxy);
+      rectangle(left, top, right, bottom);
+      settextjustify(center_text, center_text);
+      settextstyle(small_font, horiz_dir, 0);
+      outtextxy(cx, static_cast<int16_t>(h / 2), "3 5 1991 * Tarnwick V0.2 * 14:07:09.33");
+      outtextxy(cx, static_cast<int16_t>(maxy - h), "Current output file: a.iso");
+      outtextxy(static_cast<int16_t>(8 * w + 2), label_y, "010");
+      outtextxy(last_x, label_y, "300");
+      outtextxy(static_cast<int16_t>(8 * w + 2), static_cast<int16_t>(label_y + h), "|");
+      outtextxy(last_x, static_cast<int16_t>(label_y + h), "|");
+      outtextxy(cx, label_y, "Location");
+      settextjustify(left_text, center_text);
+      outtextxy(static_cast<int16_t>(3 * w), start_row, "250");  // (6 - 3) W
+      outtextxy(static_cast<int16_t>(2 * w), end_row, "4000");   // (6 - 4) W
+      outtextxy(static_cast<int16_t>(6 * w), start_row, "-");
+      outtextxy(static_cast<int16_t>(6 * w), end_row, "-");
+      settextstyle(small_font, vert_dir, 0);
+      outtextxy(static_cast<int16_t>(left - 2 * h), cy, "Time (ms)");
+      outtextxy(200, 100, "Probe");
+      const std::vector<uint8_t> expected = snapshot();
+
+      start_screen(driver);
+      setlinestyle(solid_line, 0, t);
+      test_set_clock(clock_reading{1991, 3, 5, 14, 7, 9, 33});
+      run_settings settings;
+      set_text(settings.first_cdp, "010");
+      set_text(settings.last_cdp, "300");
+      settings.time_start = 250.4f;
+      settings.window_time_start = 250.4f;
+      settings.window_time_end = 4000.0f;
+      plot_layout layout;
+      section_plot_area area;
+      readout_box box;
+      layout_section_view(settings, function_table{}, layout, area, box);
+      set_text(layout.footer.text, "Current output file: a.iso");
+      setviewport(100, 100, 200, 200, 1);
+      line(0, 0, 100, 100);  // left over inside the plot, to be cleared
+      draw_plot_frame(layout);
+      outtextxy(200, 100, "Probe");
+      EXPECT_EQ(differing_pixels(snapshot(), expected), 0) << "driver " << driver << ", t " << t;
+    }
+  }
 }
 
 TEST(SectionFrame, LongFooterIsShortenedInsideTheBorder) {

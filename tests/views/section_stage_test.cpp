@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "section/cursor_buffer.h"
 #include "section/section_edit.h"
 #include "section_screen.h"
 
@@ -85,6 +86,29 @@ TEST(SectionStage, WriteAppendsTheTableAndRewritesTheFooter) {
     EXPECT_STREQ(s.edit.footer.data(),
                  "Current output file: stage_write.out...pts written: 100 to 200");
   }
+}
+
+// The footer band below the plot frame (inside the border) of the screen.
+std::vector<uint8_t> footer_band(int t) {
+  const frame_view f = current_frame();
+  std::vector<uint8_t> band;
+  for (int y = f.height - 1 - 2 * 8 + t + 1; y < f.height - 1; ++y) {
+    for (int x = 1; x < f.width - 1; ++x) band.push_back(pixel_at(x, y));
+  }
+  return band;
+}
+
+TEST(SectionStage, WriteErasesTheOldFooterAndDrawsTheNewOne) {
+  // The new footer alone, centred at ((626 - 48) / 2 + 48, 479 - 8) on VGA.
+  start_screen(driver_egavga);
+  settextjustify(center_text, center_text);
+  outtextxy(337, 471, "Current output file: stage_footer.iso...pts written: 1 to 500");
+  const std::vector<uint8_t> expected = footer_band(1);
+  stage_run s("stage_footer.iso");
+  s.open_output();
+  s.add("100", {{0, 1500}});
+  s.run("@");
+  EXPECT_EQ(differing_pixels(footer_band(1), expected), 0);
 }
 
 TEST(SectionStage, FailedWriteSaysSoInTheFooter) {
@@ -187,6 +211,24 @@ TEST(SectionStage, F4MovesThePairOfTheFunctionUnderTheCursor) {
   s.add("480", {{410, 2500}});
   s.run(">DW@");
   EXPECT_EQ(s.written(), "41\n510   2000\n\n480\n410   2500\n\n");
+}
+
+void* no_heap(std::size_t) {
+  return nullptr;
+}
+
+TEST(SectionStage, F4WorksWithACursorThatHasNoBuffer) {
+  set_cursor_allocator(no_heap);
+  void* first = take_cursor_buffer(16);  // both fixed blocks in use
+  void* second = take_cursor_buffer(16);
+  stage_run s("stage_move_nobuffer.iso");
+  s.open_output();
+  s.add("41", {{410, 2000}});
+  s.run(">DW@");
+  give_back_cursor_buffer(first);
+  give_back_cursor_buffer(second);
+  set_cursor_allocator(nullptr);
+  EXPECT_EQ(s.written(), "41\n510   2000\n\n");
 }
 
 TEST(SectionStage, GraphicsThatCannotStartAreReportedAndAKeyAwaited) {

@@ -202,6 +202,37 @@ TEST(function_view_curve, points_are_limited_at_the_high_end_only) {
   EXPECT_EQ(screen_pixel(g.left + g.first_column, g.top + g.first_row + r), 0);
 }
 
+TEST(function_view_curve, spans_are_single_precision) {
+  // The float 0.571905375 is 0.57190537452..., so the span is
+  // 640.70934462547..., which a float holds as 640.70935058...: divided by
+  // that, the pair at both maxima falls just short of the last column and
+  // row, and is truncated onto the pixel before.
+  open_test_screen("");
+  const view_geometry g = expected_geometry();
+  const float low = 0.571905375f;
+  const float high = 641.28125f;
+  const float span = high - low;
+  // The position rule for the pair on the maximum of an axis.
+  auto pixel_of_maximum = [&](int first, int last) {
+    const double exact = static_cast<double>(high) - static_cast<double>(low);
+    return static_cast<int>(exact * (last - first) / static_cast<double>(span) + first);
+  };
+  const int column = pixel_of_maximum(g.first_column, g.last_column);
+  const int row = pixel_of_maximum(g.first_row, g.last_row);
+  ASSERT_EQ(column, g.last_column - 1);
+  ASSERT_EQ(row, g.last_row - 1);
+
+  open_view(function_of({{low, low}, {high, high}}));
+  const int r = g.h / 2;
+  const int x = g.left + column;
+  const int y = g.top + row;
+  EXPECT_NE(screen_pixel(x + r, y), 0);
+  EXPECT_EQ(screen_pixel(x + r + 1, y), 0);
+  EXPECT_NE(screen_pixel(x - r, y), 0);
+  EXPECT_NE(screen_pixel(x, y + r), 0);
+  EXPECT_EQ(screen_pixel(x, y + r + 1), 0);
+}
+
 TEST(function_view_curve, long_labels_are_kept_whole_or_fit_left_of_the_ticks) {
   open_test_screen("");
   const view_geometry g = expected_geometry();

@@ -124,4 +124,18 @@ TEST(SectionPoints, EqualWindowEndsPutPointsOnTheFirstRow) {
   expect_markers(s, {{s.area.first_location_column, s.area.first_time_row, false}});
 }
 
+TEST(SectionPoints, CharacterWidthOneGivesOnePixelMarkers) {
+  points_scene s = scene(0.0f, 100.0f);
+  add_function(s, "1", {{0, 2000}, {100, 1000}});  // a circle, then a square
+  s.area.viewport = {100, 100, 300, 300};
+  s.area.first_time_row = 10;
+  s.area.last_time_row = 110;
+  s.area.function_columns[0] = 20;
+  s.area.char_width = 1;
+  draw_section_points(s.area, s.settings, s.table);
+  EXPECT_EQ(set_pixels_in(0, 0, getmaxx(), getmaxy()), 2);
+  EXPECT_NE(pixel_at(120, 110), 0);
+  EXPECT_NE(pixel_at(120, 210), 0);
+}
+
 }  // namespace

@@ -266,6 +266,33 @@ TEST(function_view_curve, end_labels_are_refreshed_after_a_change) {
   EXPECT_EQ(refreshed, fresh);
 }
 
+TEST(function_view_curve, time_label_keeps_the_anchor_of_its_first_length) {
+  // "-12345" has six characters and starts at 0; after its pair is gone the
+  // label "  100" is drawn at that same place, the old text erased.
+  open_test_screen("");
+  const view_geometry g = expected_geometry();
+  opened_view v = open_view(function_of({{-12345, 1000}, {100, 2000}, {4000, 3000}}));
+  draw_function_curve(v.layout, v.area, function_of({{100, 2000}, {4000, 3000}}));
+  const point16 anchor = v.layout.vertical_axis.label_anchors[0];
+  EXPECT_EQ(label(v.layout.vertical_axis, 0), "  100");
+  EXPECT_EQ(anchor.x, 0);
+
+  // Between the screen border and the ticks at 6W, around the label row.
+  auto band = [&] {
+    std::vector<uint8_t> pixels;
+    for (int y = anchor.y - g.h; y <= anchor.y + g.h; ++y)
+      for (int x = 1; x < 6 * g.w; ++x) pixels.push_back(screen_pixel(x, y));
+    return pixels;
+  };
+  const std::vector<uint8_t> shown = band();
+  setviewport(0, 0, getmaxx(), getmaxy(), 1);
+  clearviewport();
+  settextstyle(small_font, horiz_dir, 0);
+  settextjustify(left_text, center_text);
+  outtextxy(0, anchor.y, "  100");
+  EXPECT_EQ(shown, band());
+}
+
 TEST(function_view_curve, emptied_function_shows_its_starting_extremes) {
   open_test_screen("");
   const view_geometry g = expected_geometry();

@@ -17,6 +17,12 @@ std::size_t pairs_in_use(const velocity_function& function) {
   return static_cast<std::size_t>(std::clamp<int16_t>(function.pair_count, 0, max_pairs));
 }
 
+// The value handed to "%.0f": a zero of either sign is written as 0, since
+// "-0" would read back as no number at all.
+double written_value(float value) {
+  return value == 0.0f ? 0.0 : double{value};
+}
+
 void write_label(std::FILE* out, const char* format, const velocity_function& function) {
   std::string_view label = text_of(function.label);
   std::fprintf(out, format, static_cast<int>(label.size()), label.data());
@@ -26,7 +32,7 @@ void write_iso_function(std::FILE* out, const velocity_function& function) {
   write_label(out, "%.*s\n", function);
   for (std::size_t k = 0; k < pairs_in_use(function); ++k) {
     const velocity_pair& pair = function.pairs[k];
-    std::fprintf(out, "%.0f   %.0f\n", double{pair.time}, double{pair.velocity});
+    std::fprintf(out, "%.0f   %.0f\n", written_value(pair.time), written_value(pair.velocity));
   }
   std::fputs("\n", out);
 }
@@ -37,10 +43,10 @@ void write_define_function(std::FILE* out, const velocity_function& function) {
   for (std::size_t k = 0; k < pairs_in_use(function); ++k) {
     const velocity_pair& pair = function.pairs[k];
     if (column == 0) {
-      std::fprintf(out, "\n%.0f\t%.0f", double{pair.time}, double{pair.velocity});
+      std::fprintf(out, "\n%.0f\t%.0f", written_value(pair.time), written_value(pair.velocity));
       column = 1;
     } else {
-      std::fprintf(out, "\t%.0f\t%.0f", double{pair.time}, double{pair.velocity});
+      std::fprintf(out, "\t%.0f\t%.0f", written_value(pair.time), written_value(pair.velocity));
       if (++column > 3) column = 0;
     }
   }

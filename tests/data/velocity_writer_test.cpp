@@ -80,6 +80,15 @@ TEST(Writers, NumbersRoundedLabelsWholeFunctionsInOrder) {
   EXPECT_EQ(written(write_iso, table, 0), "");
 }
 
+// A zero is written without a sign, also the zero of a negative sign; a
+// negative value that rounds to zero keeps its minus sign.
+TEST(Writers, ZeroWithoutSignNegativeBelowZeroWithIt) {
+  function_table table{};
+  table[0] = make_function("5", {{-0.0f, 1500.0f}, {1000.0f, -0.0f}, {-0.3f, 2000.0f}});
+  EXPECT_EQ(written(write_iso, table, 1), "5\n0   1500\n1000   0\n-0   2000\n\n");
+  EXPECT_EQ(written(write_define, table, 1), "HANDVEL 5\n0\t1500\t1000\t0\t-0\t2000\n");
+}
+
 std::string iso_round_trip(const function_table& table, int16_t count, int copies) {
   std::FILE* file = std::tmpfile();
   EXPECT_NE(file, nullptr);
@@ -97,8 +106,8 @@ std::string iso_round_trip(const function_table& table, int16_t count, int copie
 TEST(IsoRoundTrip, ValidTableReadsBackRounded) {
   function_table table{};
   table[0] = make_function("12", {{0.0f, 1500.0f}, {1234.4f, 99.6f}, {9999999.0f, 0.0f}});
-  table[1] = make_function("3", {{500.0f, 2200.0f}});
-  EXPECT_EQ(iso_round_trip(table, 2, 1), "12: 0/1500 1234/100 9999999/0 | 3: 500/2200");
+  table[1] = make_function("3", {{500.0f, 2200.0f}, {-0.0f, 2300.0f}});
+  EXPECT_EQ(iso_round_trip(table, 2, 1), "12: 0/1500 1234/100 9999999/0 | 3: 500/2200 0/2300");
 }
 
 TEST(IsoRoundTrip, FullTableReadsBackWhole) {

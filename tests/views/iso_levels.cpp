@@ -120,6 +120,30 @@ TEST(IsoWalk, TimesOfEachLevel) {
        1500.0f,
        function_of({{0.0f, 1500.0f}, {500.0f, 2500.0f}, {1000.0f, 2000.0f}, {1500.0f, 3000.0f}}),
        {0, 250, 500, 1500}},
+      // Interpolation takes the real velocities, comparison their truncation:
+      // 2000.9 counts as 2000 below 2500, yet the level 2500 lies at
+      // 499.1 / 999.1 * 500 + 1000 = 1249.77 ms, not at 1250.
+      {"between with a real lower velocity",
+       levels(0, 20000, 500, 1500.0f, 3000.0f),
+       0.0f,
+       1500.0f,
+       function_of({{0.0f, 1500.0f}, {500.0f, 2000.0f}, {1000.0f, 2000.9f}, {1500.0f, 3000.0f}}),
+       {0, 500, 1249, 1500}},
+      // The corner lines start at the real VMIN and end at the real VMAX:
+      // 999.25 / 2048 * 4096 = 1998.5, and 999.75 / 1024 * 4096 + 1000 =
+      // 4999 (truncated window velocities would give 1999 and 5000).
+      {"line from the top corner with a fractional VMIN",
+       levels(2000, 2000, 100, 1000.75f, 4000.0f),
+       0.0f,
+       8192.0f,
+       function_of({{4096.0f, 3048.75f}, {6000.0f, 4000.0f}}),
+       {1998}},
+      {"line to the bottom corner with a fractional VMAX",
+       levels(3000, 3000, 100, 1000.0f, 3024.25f),
+       0.0f,
+       5096.0f,
+       function_of({{0.0f, 1000.0f}, {1000.0f, 2000.25f}}),
+       {4999}},
       {"single pair is first and last",
        levels(0, 20000, 500, 1000.0f, 3000.0f),
        0.0f,
@@ -161,6 +185,20 @@ TEST(IsoWalk, TimesOfEachLevel) {
     ASSERT_EQ(filled, static_cast<int16_t>(c.times.size()));
     for (int16_t m = 0; m < filled; ++m) EXPECT_FLOAT_EQ(times[m], c.times[m]) << "level " << m;
   }
+}
+
+TEST(IsoWalk, CountCutTo199EndsTheWalkAtLevel3480) {
+  // 251 levels from 1500 by 10 are cut to 199, the last of them 3480. The
+  // pairs' velocities span 2048 ms for 2048: level L lies at L - 1500 ms.
+  const run_settings s = levels(0, 20000, 10, 1500.0f, 4000.0f);
+  const velocity_function f = function_of({{0.0f, 1500.0f}, {2048.0f, 3548.0f}});
+  iso_window w;
+  w.time_end = 4096.0f;
+  w.velocity_min = 1500.0f;
+  w.velocity_max = 4000.0f;
+  level_times times{};
+  ASSERT_EQ(walk_level_times(f, iso_level_range_of(s), w, times), 199);
+  for (int m = 0; m < 199; ++m) EXPECT_FLOAT_EQ(times[m], 10.0f * static_cast<float>(m)) << m;
 }
 
 TEST(IsoWalk, ReadsNoSlotBeyondPairCount) {

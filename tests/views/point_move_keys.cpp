@@ -8,6 +8,7 @@
 #include "pc/graphics.h"
 #include "pc/keyboard.h"
 #include "pc/pc_test.h"
+#include "section/cursor.h"
 #include "section/point_move.h"
 
 namespace {
@@ -93,6 +94,14 @@ TEST_F(PointMoveKeys, SlidesThePairAndPutsItDown) {
   getviewsettings(&view);
   EXPECT_EQ(view.left, area.viewport.left);
   EXPECT_EQ(view.top, area.viewport.top);
+
+  // The buffer holds the square with the new marker and without the cursor:
+  // the next cursor step leaves the marker whole and takes the circle off.
+  move_cursor(area.last_time_row, x, y, area.char_width, image.data(), 'd');
+  EXPECT_NE(screen_pixel(104, 122), 0);
+  EXPECT_NE(screen_pixel(96, 122), 0);
+  EXPECT_EQ(screen_pixel(100, 130), 0);  // bottom of the circle at row 122
+  EXPECT_NE(screen_pixel(100, 131), 0);  // and of the circle one row lower
 }
 
 TEST_F(PointMoveKeys, StopsAtTheLimitsOfEachCase) {

@@ -143,6 +143,9 @@ void move_point(graphic_stage& s) {
   save_cursor_square(c);
   move_point_in_time(c.x, c.y, s.area, s.edit.table[static_cast<std::size_t>(i)],
                      s.settings.window_time_start, s.settings.window_time_end, c.image, s.box);
+  // With no pair near the cursor the move draws nothing: show the cursor at
+  // the column it moved to. After a move it stands there already.
+  circle(c.x, c.y, c.radius);
 }
 
 void edit_function(graphic_stage& s) {

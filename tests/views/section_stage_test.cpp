@@ -213,6 +213,16 @@ TEST(SectionStage, F4MovesThePairOfTheFunctionUnderTheCursor) {
   EXPECT_EQ(s.written(), "41\n510   2000\n\n480\n410   2500\n\n");
 }
 
+TEST(SectionStage, F4WithNoPairNearShowsTheCursorOnTheFunctionsColumn) {
+  stage_run s;
+  // Label 41 lies on column 52; its only pair (2000 ms, row 209) is far from
+  // the cursor's row 50, so nothing is picked up.
+  s.add("41", {{2000, 2000}});
+  s.run(">");
+  EXPECT_TRUE(circle_at(52, 50));
+  EXPECT_FALSE(circle_at(50, 50));
+}
+
 void* no_heap(std::size_t) {
   return nullptr;
 }

@@ -20,14 +20,10 @@ bool is_folder(const std::string& path) {
   return stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
 }
 
-std::size_t common_length(const std::vector<std::string>& names) {
-  std::size_t n = names.front().size();
-  for (const std::string& name : names) {
-    std::size_t i = 0;
-    while (i < n && i < name.size() && name[i] == names.front()[i]) ++i;
-    n = i;
-  }
-  return n;
+std::size_t shared_length(std::string_view a, std::string_view b) {
+  std::size_t i = 0;
+  while (i < a.size() && i < b.size() && a[i] == b[i]) ++i;
+  return i;
 }
 
 }  // namespace
@@ -40,20 +36,24 @@ file_completion complete_file_name(std::string_view typed) {
   std::string_view part = slash == std::string_view::npos ? typed : typed.substr(slash + 1);
   folder_closer open{opendir(folder.empty() ? "." : folder.c_str())};
   if (open.dir == nullptr) return result;
+  // Every match counts for the common beginning; only the first ones are kept
+  // for the list.
   std::vector<std::string> matches;
+  std::string common;
+  std::size_t match_count = 0;
   bool hidden = !part.empty() && part[0] == '.';
   while (const dirent* entry = readdir(open.dir)) {
     std::string_view name = entry->d_name;
     if (name == "." || name == ".." || (name[0] == '.' && !hidden)) continue;
     if (name.substr(0, part.size()) != part) continue;
-    matches.emplace_back(name);
-    if (matches.size() >= completion_candidate_limit) break;
+    if (match_count++ == 0) common = name;
+    common.resize(shared_length(common, name));
+    if (matches.size() < completion_candidate_limit) matches.emplace_back(name);
   }
-  if (matches.empty()) return result;
+  if (match_count == 0) return result;
   std::sort(matches.begin(), matches.end());
-  std::size_t common = common_length(matches);
-  result.insert = matches.front().substr(part.size(), common - part.size());
-  if (matches.size() == 1) {
+  result.insert = common.substr(part.size());
+  if (match_count == 1) {
     if (is_folder(folder + matches.front())) result.insert += '/';
   } else if (result.insert.empty()) {
     result.candidates = std::move(matches);

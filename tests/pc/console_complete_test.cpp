@@ -47,4 +47,26 @@ TEST_F(completion, nothing_fits) {
   EXPECT_TRUE(complete_file_name(folder + "/no-such-folder/a").candidates.empty());
 }
 
+// The common beginning of more matches than are listed is that of all of
+// them, whatever order the folder gives its entries in: several folders of
+// many "ab" names and one "ac" name, so that in some of them the "ac" name
+// comes after the listed ones.
+TEST(completion_of_many, the_common_beginning_counts_every_match) {
+  std::string pattern = "/tmp/tarnwick-complete-many-XXXXXX";
+  ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+  const std::string top = pattern;
+  for (int f = 0; f < 5; ++f) {
+    const std::string folder = top + "/" + std::to_string(f);
+    ASSERT_EQ(mkdir(folder.c_str(), 0700), 0);
+    for (std::size_t k = 0; k < 4 * completion_candidate_limit; ++k)
+      std::ofstream(folder + "/ab" + std::to_string(1000 + k)) << "x";
+    std::ofstream(folder + "/ac" + std::to_string(f)) << "x";
+    file_completion many = complete_file_name(folder + "/a");
+    EXPECT_EQ(many.insert, "") << folder;
+    EXPECT_EQ(many.candidates.size(), completion_candidate_limit) << folder;
+    EXPECT_EQ(complete_file_name(folder + "/ab").insert, "1") << folder;
+  }
+  EXPECT_EQ(std::system(("rm -rf '" + top + "'").c_str()), 0);
+}
+
 }  // namespace

@@ -58,37 +58,54 @@ int32_t font_text_height(int16_t size) {
   return cap_rows_span * magnification(size) + 1;
 }
 
-int32_t font_text_width(std::string_view text, int16_t size) {
+int64_t font_text_width(std::string_view text, int16_t size) {
   const int32_t magnify = magnification(size);
-  int32_t width = 0;
+  int64_t width = 0;
   for (char c : text) width += advance(glyph_of(c), magnify);
   return width;
 }
 
-void font_draw_horizontal(const raster_target& target, int32_t left, int32_t top,
+// A glyph's ink lies within its advance, so a character whose advance
+// misses the clip rectangle along the text draws nothing; the ones that
+// reach it lie near the screen, where positions fit 32 bits.
+void font_draw_horizontal(const raster_target& target, int64_t left, int32_t top,
                           std::string_view text, int16_t size, uint8_t colour) {
   const int32_t magnify = magnification(size);
   const raster_pen pen{colour, raster_solid_pattern, 1};
-  int32_t pen_x = left;
+  const int64_t clip_left = target.clip.left - target.origin_x;
+  const int64_t clip_right = target.clip.right - target.origin_x;
+  int64_t pen_x = left;
   for (char c : text) {
+    if (pen_x > clip_right) break;
     const small_font_glyph& glyph = glyph_of(c);
-    walk_glyph(glyph, magnify, [&](int32_t a1, int32_t c1, int32_t a2, int32_t c2) {
-      raster_line(target, pen_x + a1, top + c1, pen_x + a2, top + c2, pen);
-    });
-    pen_x += advance(glyph, magnify);
+    const int32_t step = advance(glyph, magnify);
+    if (pen_x + step >= clip_left) {
+      const auto x = static_cast<int32_t>(pen_x);
+      walk_glyph(glyph, magnify, [&](int32_t a1, int32_t c1, int32_t a2, int32_t c2) {
+        raster_line(target, x + a1, top + c1, x + a2, top + c2, pen);
+      });
+    }
+    pen_x += step;
   }
 }
 
-void font_draw_vertical(const raster_target& target, int32_t left, int32_t bottom,
+void font_draw_vertical(const raster_target& target, int32_t left, int64_t bottom,
                         std::string_view text, int16_t size, uint8_t colour) {
   const int32_t magnify = magnification(size);
   const raster_pen pen{colour, raster_solid_pattern, 1};
-  int32_t pen_y = bottom;
+  const int64_t clip_top = target.clip.top - target.origin_y;
+  const int64_t clip_bottom = target.clip.bottom - target.origin_y;
+  int64_t pen_y = bottom;
   for (char c : text) {
+    if (pen_y < clip_top) break;
     const small_font_glyph& glyph = glyph_of(c);
-    walk_glyph(glyph, magnify, [&](int32_t a1, int32_t c1, int32_t a2, int32_t c2) {
-      raster_line(target, left + c1, pen_y - a1, left + c2, pen_y - a2, pen);
-    });
-    pen_y -= advance(glyph, magnify);
+    const int32_t step = advance(glyph, magnify);
+    if (pen_y - step <= clip_bottom) {
+      const auto y = static_cast<int32_t>(pen_y);
+      walk_glyph(glyph, magnify, [&](int32_t a1, int32_t c1, int32_t a2, int32_t c2) {
+        raster_line(target, left + c1, y - a1, left + c2, y - a2, pen);
+      });
+    }
+    pen_y -= step;
   }
 }

@@ -10,14 +10,16 @@
 
 // Rows of the text box: capitals fill it, descenders reach below it.
 int32_t font_text_height(int16_t size);
-// Sum of the characters' scaled advances.
-int32_t font_text_width(std::string_view text, int16_t size);
+// Sum of the characters' scaled advances (64 bits: a long text at a large
+// size is wider than 32 bits count).
+int64_t font_text_width(std::string_view text, int16_t size);
 
 // Draws text whose box has its top-left corner at (left, top), relative to
 // the target's origin. Vertical text is turned a quarter turn and reads
 // upwards: its box (font_text_height wide, font_text_width tall) has its
 // bottom-left corner at (left, bottom) and the tops of the letters face left.
-void font_draw_horizontal(const raster_target& target, int32_t left, int32_t top,
+// Only the characters that reach the target's clip rectangle are drawn.
+void font_draw_horizontal(const raster_target& target, int64_t left, int32_t top,
                           std::string_view text, int16_t size, uint8_t colour);
-void font_draw_vertical(const raster_target& target, int32_t left, int32_t bottom,
+void font_draw_vertical(const raster_target& target, int32_t left, int64_t bottom,
                         std::string_view text, int16_t size, uint8_t colour);

@@ -1,5 +1,7 @@
 // Text of the graphics functions: style, justification, metrics and output
 // with the small stroked font.
+#include <algorithm>
+#include <cstdint>
 #include <string_view>
 
 #include "pc/font.h"
@@ -10,9 +12,15 @@ namespace {
 
 // Start of a box of extent pixels placed at anchor: at the anchor (left or
 // top), centred on it, or ending just before it (right or bottom).
-int32_t box_start(int32_t anchor, int32_t extent, int16_t justify, bool ends_at_anchor) {
+int64_t box_start(int64_t anchor, int64_t extent, int16_t justify, bool ends_at_anchor) {
   if (justify == center_text) return anchor - extent / 2;
   return ends_at_anchor ? anchor - extent : anchor;
+}
+
+// A metric as the 16-bit result of the text functions; larger ones stay at
+// the largest value rather than turning negative.
+int16_t metric16(int64_t pixels) {
+  return static_cast<int16_t>(std::min<int64_t>(pixels, INT16_MAX));
 }
 
 }  // namespace
@@ -38,30 +46,30 @@ void settextjustify(int16_t horizontal, int16_t vertical) {
 
 int16_t textwidth(const char* text) {
   if (text == nullptr) return 0;
-  return static_cast<int16_t>(font_text_width(std::string_view(text), graphics().text.size));
+  return metric16(font_text_width(std::string_view(text), graphics().text.size));
 }
 
 int16_t textheight(const char*) {
-  return static_cast<int16_t>(font_text_height(graphics().text.size));
+  return metric16(font_text_height(graphics().text.size));
 }
 
 void outtextxy(int16_t x, int16_t y, const char* text) {
   if (text == nullptr) return;
   const text_settings& style = graphics().text;
   const std::string_view view(text);
-  const int32_t width = font_text_width(view, style.size);
+  const int64_t width = font_text_width(view, style.size);
   const int32_t height = font_text_height(style.size);
   const raster_target target = graphics_target();
   const auto colour = static_cast<uint8_t>(graphics().colour);
   const bool from_right = style.horizontal == right_text;
   const bool from_bottom = style.vertical == bottom_text;
   if (style.direction == vert_dir) {
-    const int32_t left = box_start(x, height, style.horizontal, from_right);
-    const int32_t top = box_start(y, width, style.vertical, from_bottom);
+    const auto left = static_cast<int32_t>(box_start(x, height, style.horizontal, from_right));
+    const int64_t top = box_start(y, width, style.vertical, from_bottom);
     font_draw_vertical(target, left, top + width - 1, view, style.size, colour);
   } else {
-    const int32_t left = box_start(x, width, style.horizontal, from_right);
-    const int32_t top = box_start(y, height, style.vertical, from_bottom);
+    const int64_t left = box_start(x, width, style.horizontal, from_right);
+    const auto top = static_cast<int32_t>(box_start(y, height, style.vertical, from_bottom));
     font_draw_horizontal(target, left, top, view, style.size, colour);
   }
 }

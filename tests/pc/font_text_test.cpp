@@ -5,6 +5,8 @@
 // cap top to the baseline (rows 0 to 7); "L" advances 17 units (6 pixels)
 // with its stem at 4 units (column 1) and its foot on the baseline to 16
 // units (column 5); "I" advances 8 units (3 pixels).
+#include <string>
+
 #include "graphics_support.h"
 
 namespace {
@@ -29,6 +31,35 @@ TEST_F(font_text, metrics_of_the_small_font) {
   settextstyle(small_font, vert_dir, 0);
   EXPECT_EQ(textwidth("ZZZ"), 21);
   EXPECT_EQ(textheight("Z"), 8);
+}
+
+// Size 32767 magnifies 8191 times: "Z" would be 7 * 8191 + 1 = 57338 rows
+// tall and (2 * 20 * 8191 + 3) / 6 = 54607 columns wide, beyond 16 bits.
+TEST_F(font_text, metrics_beyond_sixteen_bits_stay_at_the_largest_value) {
+  EXPECT_EQ(textwidth(std::string(5000, 'Z').c_str()), 32767);  // 35000 at size 0
+  settextstyle(small_font, horiz_dir, 32767);
+  EXPECT_EQ(textheight("Z"), 32767);
+  EXPECT_EQ(textwidth("Z"), 32767);
+}
+
+// At size 32767 a "-" advances (2 * 26 * 8191 + 3) / 6 = 70989 columns and
+// its stroke runs from column 10921 to 60067 of its advance, 32764 rows
+// below the cap top. 70001 of them are wider than 32 bits count; centred on
+// x = 320, the middle one starts at 320 - 4969300989 / 2 + 35000 * 70989 =
+// -35174, so its stroke covers the whole screen row (or, turned, column).
+TEST_F(font_text, text_wider_than_32_bits_is_centred_by_its_whole_width) {
+  const std::string dashes(70001, '-');
+  settextstyle(small_font, horiz_dir, 32767);
+  settextjustify(center_text, top_text);
+  outtextxy(320, -32764, dashes.c_str());
+  EXPECT_EQ(ink_in(0, 0, 639, 0).count, 640);
+  EXPECT_EQ(ink_in(0, 1, 639, 479).count, 0);
+  clearviewport();
+  settextstyle(small_font, vert_dir, 32767);
+  settextjustify(left_text, center_text);
+  outtextxy(-32764, 240, dashes.c_str());
+  EXPECT_EQ(ink_in(0, 0, 0, 479).count, 480);
+  EXPECT_EQ(ink_in(1, 0, 639, 479).count, 0);
 }
 
 TEST_F(font_text, readout_lines_fit_the_box_of_fifteen_z_widths) {

@@ -1,8 +1,11 @@
 // The real window on a virtual X display: a known picture drawn by the
 // graphics functions must reach the window pixel for pixel at the window's
 // scale (rows doubled on CGA), and keys typed into the window must arrive
-// as PC key codes. Needs Xvfb; xwd takes the screenshot, xdotool types.
+// as PC key codes until the window is closed. Needs Xvfb; xwd takes the
+// screenshot, xdotool types.
+#include <SDL.h>
 #include <fcntl.h>
+#include <pty.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -19,6 +22,7 @@
 
 #include "graphics_support.h"
 #include "pc/adapters.h"
+#include "pc/keyboard.h"
 #include "pc/screen.h"
 
 extern char** environ;
@@ -291,6 +295,79 @@ TEST_F(window_xvfb, resized_window_is_redrawn_at_the_scale_that_fits) {
   EXPECT_EQ(geometry.x, (700 - 640) / 2);
   EXPECT_EQ(geometry.y, (500 - 480) / 2);
   EXPECT_EQ(wrong, 0);
+}
+
+}  // namespace
+
+namespace {
+
+void push_key(SDL_Scancode scancode, SDL_Keycode sym) {
+  SDL_Event event{};
+  event.type = SDL_KEYDOWN;
+  event.key.state = SDL_PRESSED;
+  event.key.keysym.scancode = scancode;
+  event.key.keysym.sym = sym;
+  SDL_PushEvent(&event);
+}
+
+// What the window system sends when the user clicks the window's close box.
+void push_close() {
+  SDL_Event event{};
+  event.type = SDL_WINDOWEVENT;
+  event.window.event = SDL_WINDOWEVENT_CLOSE;
+  SDL_PushEvent(&event);
+}
+
+// Keys read as the views read them: from the window while standard input
+// is a terminal. Runs in a child on a pseudo-terminal; the codes read go
+// back through a pipe.
+std::string key_reads_around_a_close() {
+  std::string codes;
+  auto read_into = [&codes](uint8_t end_code) {
+    codes += std::to_string(read_key(end_code)) + " ";
+  };
+  console_use_standard_io();
+  screen_install_automatic();
+  int16_t driver = driver_egavga, mode = mode_vga_hi;
+  initgraph(&driver, &mode, "");
+  if (!screen_is_window()) return "no window";
+  push_key(SDL_SCANCODE_F1, SDLK_F1);
+  read_into('Q'), read_into('Q');
+  push_close();
+  push_key(SDL_SCANCODE_F1, SDLK_F1);  // after the close: never read
+  read_into('Q'), read_into('W');
+  closegraph();
+  initgraph(&driver, &mode, "");  // the next pass's window has keys again
+  push_key(SDL_SCANCODE_F2, SDLK_F2);
+  read_into('Q'), read_into('Q');
+  closegraph();
+  return codes;
+}
+
+TEST_F(window_xvfb, closing_the_window_ends_its_key_input_until_the_next_start) {
+  int pipe_fds[2];
+  ASSERT_EQ(pipe(pipe_fds), 0);
+  int terminal = -1;
+  const pid_t child = forkpty(&terminal, nullptr, nullptr, nullptr);
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    close(pipe_fds[0]);
+    alarm(20);  // a read that waits although the window is closed ends the child
+    const std::string report = key_reads_around_a_close();
+    if (write(pipe_fds[1], report.data(), report.size()) < 0) _exit(2);
+    _exit(0);
+  }
+  close(pipe_fds[1]);
+  std::string report;
+  char buffer[256];
+  ssize_t n = 0;
+  while ((n = read(pipe_fds[0], buffer, sizeof buffer)) > 0) report.append(buffer, n);
+  close(pipe_fds[0]);
+  waitpid(child, nullptr, 0);
+  close(terminal);
+  // F1 as 0 and 0x3B; after the close the callers' end codes Q and W at
+  // once; F2 as 0 and 0x3C in the next window.
+  EXPECT_EQ(report, "0 59 81 87 0 60 ");
 }
 
 }  // namespace

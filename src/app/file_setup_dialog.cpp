@@ -6,21 +6,11 @@
 #include "app/dialogs.h"
 #include "app/prompts.h"
 #include "app/screen_title.h"
+#include "data/text_field.h"
 
 namespace {
 
 constexpr std::size_t output_name_limit = 76;  // room for the 4-character extension
-
-char ascii_lower(char c) {
-  return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
-bool equals_ignoring_case(std::string_view text, std::string_view word) {
-  if (text.size() != word.size()) return false;
-  for (std::size_t i = 0; i < text.size(); ++i)
-    if (ascii_lower(text[i]) != word[i]) return false;
-  return true;
-}
 
 bool is_stop_name(std::string_view name) {
   return equals_ignoring_case(name, "exit") || equals_ignoring_case(name, "quit");

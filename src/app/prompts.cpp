@@ -7,6 +7,8 @@
 #include <cstring>
 #include <string_view>
 
+#include "data/text_field.h"
+
 namespace {
 
 constexpr std::size_t integer_text_capacity = 11;
@@ -17,16 +19,6 @@ bool is_number_blank(char c) {
 }
 bool is_digit(char c) {
   return c >= '0' && c <= '9';
-}
-char ascii_lower(char c) {
-  return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
-bool equals_ignoring_case(std::string_view text, std::string_view word) {
-  if (text.size() != word.size()) return false;
-  for (std::size_t i = 0; i < text.size(); ++i)
-    if (ascii_lower(text[i]) != word[i]) return false;
-  return true;
 }
 
 // -2 for "exit", -1 for "quit", 1 for any other text.

@@ -23,3 +23,16 @@ std::string_view text_of(const std::array<char, M>& field) {
   while (n < M && field[n] != '\0') ++n;
   return std::string_view(field.data(), n);
 }
+
+// 'A' to 'Z' lowered; every other byte unchanged.
+constexpr char ascii_lower(char c) {
+  return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+// True when text equals word (given in lower case) in any mix of cases.
+constexpr bool equals_ignoring_case(std::string_view text, std::string_view word) {
+  if (text.size() != word.size()) return false;
+  for (std::size_t i = 0; i < text.size(); ++i)
+    if (ascii_lower(text[i]) != word[i]) return false;
+  return true;
+}

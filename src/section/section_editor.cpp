@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "app/dialogs.h"
+#include "data/text_field.h"
 #include "data/velocity_reader.h"
 #include "pc/console.h"
 #include "pc/keyboard.h"
@@ -16,14 +17,7 @@
 namespace {
 
 bool names_no_output(std::string_view name) {
-  constexpr std::string_view none = "none";
-  if (name.size() != none.size()) return false;
-  for (std::size_t i = 0; i < none.size(); ++i) {
-    if (key_upper(static_cast<uint8_t>(name[i])) != key_upper(static_cast<uint8_t>(none[i]))) {
-      return false;
-    }
-  }
-  return true;
+  return equals_ignoring_case(name, "none");
 }
 
 // True when both names lead to one existing file on disk, however written.

@@ -16,6 +16,7 @@
 #include "data/numeric.h"
 #include "pc/graphics.h"
 #include "section/plot_frame.h"
+#include "section/plot_geometry.h"
 
 namespace {
 
@@ -28,12 +29,9 @@ void format_label(std::array<char, M>& label, float value) {
   std::snprintf(label.data(), label.size(), "%5.0f", static_cast<double>(value));
 }
 
-template <std::size_t M>
-void format_time_label(std::array<char, M>& label, float value) {
+void format_time_label(text_field<end_label_capacity>& label, float value) {
   format_label(label, value);
-  if (text_of(label).size() > 6) {
-    std::snprintf(label.data(), label.size(), "%.0e", static_cast<double>(value));
-  }
+  shorten_time_label(label, value);
 }
 
 void format_end_labels(plot_layout& layout, const velocity_function& f) {
@@ -43,51 +41,13 @@ void format_end_labels(plot_layout& layout, const velocity_function& f) {
   format_time_label(layout.vertical_axis.end_labels[1], f.time_max);
 }
 
-// x of a left-justified time label of n characters that ends near 6W.
-int16_t time_label_x(std::size_t n, int16_t w) {
-  return px((6 - static_cast<int>(n)) * w);
-}
-
-void lay_out_velocity_axis(plot_layout& layout, int16_t cx) {
-  const int16_t w = layout.char_width;
-  const int16_t h = layout.char_height;
-  const rect16& f = layout.frame;
-  axis_annotation& axis = layout.horizontal_axis;
-  set_text(axis.name.text, "Velocity");
-  axis.name.x = cx;
-  axis.name.y = px(f.top - 2 * w);
-  axis.label_anchors[0] = point16{px(8 * w + 2), px(f.top - 2 * w)};
-  axis.label_anchors[1] = point16{px(f.right - w - 2), px(f.top - 2 * w)};
-  for (std::size_t i = 0; i < 2; ++i) {
-    axis.tick_anchors[i] = point16{axis.label_anchors[i].x, px(axis.label_anchors[i].y + h)};
-  }
-}
-
-void lay_out_time_axis(plot_layout& layout, int16_t cy, int16_t t) {
-  const int16_t w = layout.char_width;
-  const int16_t h = layout.char_height;
-  const rect16& f = layout.frame;
-  axis_annotation& axis = layout.vertical_axis;
-  set_text(axis.name.text, "Time (ms)");
-  axis.name.x = px(f.left - 2 * h);
-  axis.name.y = cy;
-  const int16_t first_y = px(f.top + t + h);
-  const int16_t last_y = px(f.bottom - t - h);
-  axis.label_anchors[0] = point16{time_label_x(text_of(axis.end_labels[0]).size(), w), first_y};
-  axis.label_anchors[1] = point16{time_label_x(text_of(axis.end_labels[1]).size(), w), last_y};
-  axis.tick_anchors[0] = point16{px(6 * w), first_y};
-  axis.tick_anchors[1] = point16{px(6 * w), last_y};
-}
-
 void fill_plot_area(const plot_layout& layout, int16_t t, function_plot_area& area) {
-  const rect16& f = layout.frame;
-  area.viewport = rect16{px(f.left + t), px(f.top + t), px(f.right - t), px(f.bottom - t)};
-  const axis_annotation& across = layout.horizontal_axis;
-  const axis_annotation& down = layout.vertical_axis;
-  area.first_velocity_column = px(across.tick_anchors[0].x - area.viewport.left - 1);
-  area.last_velocity_column = px(across.tick_anchors[1].x - area.viewport.left - 1);
-  area.first_time_row = px(down.tick_anchors[0].y - area.viewport.top + 1);
-  area.last_time_row = px(down.tick_anchors[1].y - area.viewport.top + 1);
+  const plot_bounds bounds = plot_bounds_of(layout, t);
+  area.viewport = bounds.viewport;
+  area.first_velocity_column = bounds.first_column;
+  area.last_velocity_column = bounds.last_column;
+  area.first_time_row = bounds.first_row;
+  area.last_time_row = bounds.last_row;
   area.char_height = layout.char_height;
   area.char_width = layout.char_width;
 }
@@ -154,28 +114,12 @@ void layout_function_view(const velocity_function& function, plot_layout& layout
   linesettingstype lines;
   getlinesettings(&lines);
   const int16_t t = lines.thickness;
-  const int16_t maxx = getmaxx();
-  const int16_t maxy = getmaxy();
 
-  layout.screen = rect16{0, 0, maxx, maxy};
-  layout.char_height = textheight("Z");
-  layout.char_width = textwidth("Z");
-  const int16_t h = layout.char_height;
-  const int16_t w = layout.char_width;
-  layout.frame = rect16{px(7 * w - t), px(5 * h - t), px(maxx - 2 * w + t), px(maxy - 2 * h + t)};
-  const rect16& f = layout.frame;
-  const int16_t cx = px((f.right - f.left) / 2 + f.left);
-  const int16_t cy = px((f.bottom - f.top) / 2 + f.top);
-
+  set_text(layout.horizontal_axis.name.text, "Velocity");
+  set_text(layout.vertical_axis.name.text, "Time (ms)");
   format_end_labels(layout, function);
-  lay_out_velocity_axis(layout, cx);
-  lay_out_time_axis(layout, cy, t);
-
+  lay_out_plot_geometry(layout, t);
   compose_title_line(layout.title_line.text);
-  layout.title_line.x = cx;
-  layout.title_line.y = px(h / 2);
-  layout.footer.x = cx;
-  layout.footer.y = px(maxy - h);
 
   fill_plot_area(layout, t, area);
   set_plot_viewport(area);

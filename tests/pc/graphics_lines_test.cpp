@@ -1,5 +1,6 @@
 // Lines: end points, pixel counts, clipping at each viewport edge, the
 // dotted pattern and thick lines.
+#include <cstdint>
 #include <cstdlib>
 
 #include "graphics_support.h"
@@ -68,6 +69,20 @@ TEST_F(graphics_lines, clipped_at_every_edge_of_the_viewport) {
   EXPECT_EQ(screen_pixel(149, 110), 15);
   EXPECT_EQ(screen_pixel(120, 100), 15);
   EXPECT_EQ(screen_pixel(120, 129), 15);
+}
+
+TEST_F(graphics_lines, sixteen_bit_extremes_are_clipped_like_any_other_line) {
+  line(INT16_MIN, INT16_MIN, INT16_MAX, INT16_MAX);  // y = x through the screen
+  EXPECT_EQ(ink_in(0, 0, 639, 479).count, 480);
+  for (int i = 0; i < 480; i += 60) EXPECT_EQ(screen_pixel(i, i), 15) << i;
+  clearviewport();
+  setlinestyle(solid_line, 0, thick_width);
+  line(INT16_MAX, 100, INT16_MIN, 100);
+  rectangle(INT16_MIN, INT16_MIN, INT16_MAX, INT16_MAX);  // every side off the screen
+  EXPECT_EQ(ink_in(0, 0, 639, 479).count, 3 * 640);
+  circle(320, 240, -1);
+  circle(INT16_MIN, INT16_MIN, INT16_MAX);  // passes (-1, -32768) and (-32768, -1)
+  EXPECT_EQ(ink_in(0, 0, 639, 479).count, 3 * 640);
 }
 
 TEST_F(graphics_lines, clip_off_draws_beyond_the_viewport_but_not_off_the_screen) {

@@ -4,6 +4,7 @@
 #include "pc/console.h"
 
 #include <sys/ioctl.h>
+#include <termios.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -226,6 +227,13 @@ uint8_t console_read_key(uint8_t end_code) {
 
 bool console_is_interactive() {
   return stdin_is_terminal();
+}
+
+void console_drop_typed_ahead() {
+  if (!stdin_is_terminal()) return;
+  tcflush(STDIN_FILENO, TCIFLUSH);
+  input.head = input.tail = 0;
+  input.pending_scan = -1;
 }
 
 // ---- Test hooks ----

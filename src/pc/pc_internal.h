@@ -15,6 +15,9 @@ void console_install_script(std::string_view script);
 std::string console_captured_output();
 // Back to standard input and output (ends a script installed before).
 void console_use_standard_io();
+// Drops what was typed into the terminal and not read yet (keys typed there
+// while the window had the keyboard must not answer the next prompt).
+void console_drop_typed_ahead();
 // True when key reads must come from the console even while a window is
 // open (a scripted run: standard input is not a terminal, or a test script).
 bool console_is_scripted();

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "pc/console.h"
+#include "pc/pc_internal.h"
 
 namespace {
 
@@ -43,7 +44,11 @@ bool screen_open(const char* title, const frame_view& frame, char* reason, std::
 
 void screen_close() {
   screen_choice& s = choice();
-  if (s.current == screen_kind::window) window_close();
+  if (s.current == screen_kind::window) {
+    window_close();
+    // Keys typed into the terminal while the window had the keyboard.
+    console_drop_typed_ahead();
+  }
   s.current = screen_kind::none;
 }
 

@@ -194,6 +194,25 @@ TEST(console_terminal, a_line_read_drops_the_second_code_of_an_extended_key) {
   EXPECT_EQ(child.next_report(), "122");
 }
 
+TEST(console_terminal, typed_ahead_text_is_dropped_and_later_text_is_read) {
+  terminal_child child;
+  ASSERT_TRUE(child.start([](int fd) {
+    struct pollfd typed {
+      STDIN_FILENO, POLLIN, 0
+    };
+    report(fd, "waiting");
+    if (poll(&typed, 1, 20000) != 1) _exit(3);  // the stray line has arrived
+    console_drop_typed_ahead();
+    report(fd, "dropped");
+    report(fd, read_line_report(line_completion::none));
+  }));
+  EXPECT_EQ(child.next_report(), "waiting");
+  child.type("stray\r");
+  EXPECT_EQ(child.next_report(), "dropped");
+  child.type("wanted\r");
+  EXPECT_EQ(child.next_report(), "line wanted");
+}
+
 TEST(console_terminal, without_the_line_editor_lines_come_from_the_terminal_itself) {
   terminal_child child;
   ASSERT_TRUE(child.start([](int fd) {

@@ -12,10 +12,11 @@ constexpr int cdp_capacity = 7;
 
 struct run_settings {
   text_field<file_name_capacity> source_file{'e', 'x', 'i', 't', '\0'};
-  text_field<file_name_capacity> output_file{'e', 'x', 'i', 't', '\0'};  // with extension, or "none"
-  char output_format = 'i';                                    // 'i' iso, 'd' define
-  text_field<cdp_capacity> first_cdp{'1', '\0'};               // compared as an integer
-  text_field<cdp_capacity> last_cdp{'5', '0', '0', '\0'};      // may receive a 7-character label
+  text_field<file_name_capacity> output_file{'e', 'x', 'i', 't',
+                                             '\0'};        // with extension, or "none"
+  char output_format = 'i';                                // 'i' iso, 'd' define
+  text_field<cdp_capacity> first_cdp{'1', '\0'};           // compared as an integer
+  text_field<cdp_capacity> last_cdp{'5', '0', '0', '\0'};  // may receive a 7-character label
   float time_start = -1.0f;  // ms; above -1 used as is, else taken from the data
   float time_end = -1.0f;    // ms; same rule
   // Derived by the reader on every read:

@@ -6,8 +6,8 @@
 
 using status_code = int16_t;
 
-constexpr status_code status_go_on = 1;     // a value was entered / go on
-constexpr status_code status_nothing = 0;   // nothing entered, nothing loaded
-constexpr status_code status_quit = -1;     // "quit" was typed
-constexpr status_code status_exit = -2;     // "exit" was typed
+constexpr status_code status_go_on = 1;       // a value was entered / go on
+constexpr status_code status_nothing = 0;     // nothing entered, nothing loaded
+constexpr status_code status_quit = -1;       // "quit" was typed
+constexpr status_code status_exit = -2;       // "exit" was typed
 constexpr status_code status_malformed = -3;  // not a number of the required form

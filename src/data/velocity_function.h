@@ -4,9 +4,9 @@
 #include <array>
 #include <cstdint>
 
-constexpr int max_pairs = 50;        // pairs a function holds
-constexpr int max_functions = 20;    // functions the table holds
-constexpr int label_capacity = 7;    // characters of a CDP label
+constexpr int max_pairs = 50;      // pairs a function holds
+constexpr int max_functions = 20;  // functions the table holds
+constexpr int label_capacity = 7;  // characters of a CDP label
 
 // Starting values of the extremes: a minimum starts high, a maximum at 0,
 // and both are updated by strict comparison.

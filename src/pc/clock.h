@@ -3,10 +3,10 @@
 #include <cstdint>
 
 struct clock_reading {
-  int16_t year = 0;        // full year
-  int16_t month = 0;       // 1 to 12
-  int16_t day = 0;         // 1 to 31
-  int16_t hour = 0;        // 0 to 23
+  int16_t year = 0;   // full year
+  int16_t month = 0;  // 1 to 12
+  int16_t day = 0;    // 1 to 31
+  int16_t hour = 0;   // 0 to 23
   int16_t minute = 0;
   int16_t second = 0;
   int16_t hundredths = 0;  // 0 to 99

@@ -21,8 +21,8 @@ constexpr int16_t mode_vga_hi = 2;      // "640 x 480 VGA"
 constexpr int16_t mode_herc_hi = 0;     // "720 x 348 HERCULES"
 
 constexpr int16_t gr_ok = 0;
-constexpr int16_t gr_no_init = -1;        // graphics not started
-constexpr int16_t gr_not_detected = -2;   // no adapter / no screen to draw on
+constexpr int16_t gr_no_init = -1;       // graphics not started
+constexpr int16_t gr_not_detected = -2;  // no adapter / no screen to draw on
 constexpr int16_t gr_invalid_driver = -4;
 constexpr int16_t gr_invalid_mode = -10;  // the mode is not one of the driver's
 constexpr int16_t gr_invalid_font = -13;

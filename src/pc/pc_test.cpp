@@ -10,8 +10,14 @@ void test_install_machine(std::string_view script, int16_t driver) {
   printer_install_capture();
 }
 
-std::string test_console_output() { return console_captured_output(); }
+std::string test_console_output() {
+  return console_captured_output();
+}
 
-void test_set_clock(const clock_reading& reading) { clock_install_fixed(reading); }
+void test_set_clock(const clock_reading& reading) {
+  clock_install_fixed(reading);
+}
 
-const std::vector<printed_job>& test_printed_jobs() { return printer_captured_jobs(); }
+const std::vector<printed_job>& test_printed_jobs() {
+  return printer_captured_jobs();
+}

@@ -10,8 +10,8 @@
 #include "pc/clock.h"
 
 struct printed_job {
-  std::string header;               // bytes written to the printer device
-  std::vector<uint8_t> pixels;      // framebuffer at the print-screen call
+  std::string header;           // bytes written to the printer device
+  std::vector<uint8_t> pixels;  // framebuffer at the print-screen call
   int16_t width = 0, height = 0;
 };
 
@@ -21,6 +21,6 @@ struct printed_job {
 // printer is captured. Resets the graphics state (detection runs again).
 void test_install_machine(std::string_view script, int16_t driver);
 
-std::string test_console_output();   // everything written since install
+std::string test_console_output();  // everything written since install
 void test_set_clock(const clock_reading& reading);
 const std::vector<printed_job>& test_printed_jobs();

@@ -5,9 +5,9 @@
 #include <array>
 #include <cstdint>
 
-#include "data/velocity_function.h"
 #include "data/run_settings.h"
 #include "data/text_field.h"
+#include "data/velocity_function.h"
 
 struct rect16 {
   int16_t left = 0, top = 0, right = 0, bottom = 0;  // inclusive, screen pixels
@@ -32,16 +32,16 @@ constexpr int title_capacity = 75;
 constexpr int footer_capacity = 140;  // the longest F6 message is 135
 
 struct axis_annotation {
-  text_item<15> name;                                   // "Location", "Time (ms)", "Velocity"
+  text_item<15> name;  // "Location", "Time (ms)", "Velocity"
   std::array<text_field<end_label_capacity>, 2> end_labels{};  // first end, last end
   std::array<point16, 2> label_anchors{};
   std::array<point16, 2> tick_anchors{};
 };
 
 struct plot_layout {
-  rect16 screen;             // (0, 0, getmaxx(), getmaxy())
-  int16_t char_height = 0;   // H = textheight("Z")
-  int16_t char_width = 0;    // W = textwidth("Z")
+  rect16 screen;            // (0, 0, getmaxx(), getmaxy())
+  int16_t char_height = 0;  // H = textheight("Z")
+  int16_t char_width = 0;   // W = textwidth("Z")
   text_item<title_capacity> title_line;
   text_item<footer_capacity> footer;  // text set by the editor
   rect16 frame;                       // the plot frame

@@ -10,9 +10,9 @@
 
 struct section_edit {
   run_settings* settings = nullptr;
-  std::FILE* output = nullptr;   // open output file, or nullptr for "none"
+  std::FILE* output = nullptr;  // open output file, or nullptr for "none"
   bool output_open = false;
-  function_table table{};        // filled anew by every pass's read
+  function_table table{};  // filled anew by every pass's read
   text_field<footer_capacity> footer{' ', '\0'};
   text_field<iso_legend_capacity> legend{};  // the legend the contouring last drew
 };

@@ -11,6 +11,7 @@
 #include "section/iso_lines.h"
 #include "section/plot_frame.h"
 #include "section/section_points.h"
+#include "section_scene.h"
 
 namespace {
 
@@ -23,39 +24,12 @@ struct section_scene {
   text_field<iso_legend_capacity> legend{};
 };
 
-// 20 functions labelled 1 to 20 of 50 pairs each, 0 to 4900 ms, velocities
-// rising from 1500 with a small drop every seventh pair; iso step 10 gives
-// 265 levels, cut to 199.
+// The full table; iso step 10 gives 265 levels, cut to 199.
 section_scene& scene() {
   static section_scene s = [] {
     section_scene n;
-    test_install_machine("", driver_egavga);
-    int16_t driver = detect;
-    int16_t mode = 0;
-    initgraph(&driver, &mode, "");
-    set_text(n.settings.last_cdp, "20");
+    start_full_section(n.settings, n.table);
     n.settings.iso_increment = 10;
-    n.settings.window_time_start = 0.0f;
-    n.settings.window_time_end = 4900.0f;
-    n.settings.window_velocity_min = 99999.0f;
-    n.settings.window_velocity_max = 0.0f;
-    n.settings.function_count = max_functions;
-    for (int i = 0; i < max_functions; ++i) {
-      velocity_function& f = n.table[i];
-      std::snprintf(f.label.data(), f.label.size(), "%d", i + 1);
-      for (int j = 0; j < max_pairs; ++j) {
-        const float drop = j % 7 == 6 ? 80.0f : 0.0f;
-        const velocity_pair p{
-            100.0f * static_cast<float>(j),
-            1500.0f + 50.0f * static_cast<float>(j) + 10.0f * static_cast<float>(i) - drop};
-        f.pairs[f.pair_count++] = p;
-        widen_extremes(f, p);
-        if (p.velocity < n.settings.window_velocity_min)
-          n.settings.window_velocity_min = p.velocity;
-        if (p.velocity > n.settings.window_velocity_max)
-          n.settings.window_velocity_max = p.velocity;
-      }
-    }
     layout_section_view(n.settings, n.table, n.layout, n.area, n.box);
     return n;
   }();

@@ -14,6 +14,7 @@
 #include "section/plot_frame.h"
 #include "section/plot_layout.h"
 #include "section/section_points.h"
+#include "section_scene.h"
 
 namespace {
 
@@ -26,31 +27,12 @@ struct section_scene {
   cursor_state cursor{};
 };
 
-// 20 functions labelled 1 to 20 of 50 pairs each, 0 to 4900 ms, with a
-// velocity drop every seventh pair so that both marker shapes are drawn.
+// The full table, drawn once so that the cursor steps over a picture.
 section_scene& scene() {
   static section_scene s = [] {
     section_scene n;
-    test_install_machine("", driver_egavga);
-    int16_t driver = detect;
-    int16_t mode = 0;
-    initgraph(&driver, &mode, "");
-    set_text(n.settings.last_cdp, "20");
+    start_full_section(n.settings, n.table);
     set_text(n.layout.footer.text, "Current output file: out.iso");
-    n.settings.window_time_start = 0.0f;
-    n.settings.window_time_end = 4900.0f;
-    n.settings.function_count = max_functions;
-    for (int i = 0; i < max_functions; ++i) {
-      velocity_function& f = n.table[static_cast<std::size_t>(i)];
-      std::snprintf(f.label.data(), f.label.size(), "%d", i + 1);
-      for (int j = 0; j < max_pairs; ++j) {
-        const float drop = j % 7 == 6 ? 80.0f : 0.0f;
-        const velocity_pair p{100.0f * static_cast<float>(j),
-                              1500.0f + 50.0f * static_cast<float>(j) - drop};
-        f.pairs[static_cast<std::size_t>(f.pair_count++)] = p;
-        widen_extremes(f, p);
-      }
-    }
     layout_section_view(n.settings, n.table, n.layout, n.area, n.box);
     draw_plot_frame(n.layout);
     draw_section_points(n.area, n.settings, n.table);

@@ -21,6 +21,7 @@
 #include "pc/graphics.h"
 #include "pc/pc_internal.h"
 #include "pc/screen.h"
+#include "virtual_display.h"
 
 extern char** environ;
 
@@ -78,47 +79,13 @@ void cursor_step(benchmark::State& state) {
 }
 BENCHMARK(cursor_step)->Unit(benchmark::kMicrosecond);
 
-// A virtual X server on a free display while the window cases run.
-struct virtual_display {
-  pid_t pid = -1;
-  std::string name;
-  virtual_display() {
-    if (access("/usr/bin/Xvfb", X_OK) != 0) return;
-    int fds[2];
-    if (pipe(fds) != 0) return;
-    const std::string fd = std::to_string(fds[1]);
-    const char* argv[] = {"Xvfb",         "-displayfd", fd.c_str(), "-screen", "0",
-                          "1600x1200x24", "-nolisten",  "tcp",      nullptr};
-    posix_spawn_file_actions_t quiet;  // the server's notices would clutter the output
-    posix_spawn_file_actions_init(&quiet);
-    posix_spawn_file_actions_addopen(&quiet, 2, "/dev/null", O_WRONLY, 0);
-    if (posix_spawn(&pid, "/usr/bin/Xvfb", &quiet, nullptr, const_cast<char**>(argv), environ) !=
-        0) {
-      pid = -1;
-    }
-    posix_spawn_file_actions_destroy(&quiet);
-    close(fds[1]);
-    char c = 0;
-    std::string number;
-    while (pid > 0 && read(fds[0], &c, 1) == 1 && c != '\n') number += c;
-    close(fds[0]);
-    if (!number.empty()) name = ":" + number;
-  }
-  ~virtual_display() {
-    if (pid > 0) {
-      kill(pid, SIGTERM);
-      waitpid(pid, nullptr, 0);
-    }
-  }
-};
-
 void present(benchmark::State& state) {
   virtual_display display;
-  if (display.name.empty()) {
+  if (display.name().empty()) {
     state.SkipWithError("no Xvfb");
     return;
   }
-  setenv("DISPLAY", display.name.c_str(), 1);
+  setenv("DISPLAY", display.name().c_str(), 1);
   start(true);
   if (!screen_is_window()) {
     state.SkipWithError("no window");
@@ -151,7 +118,7 @@ long cpu_ticks(pid_t pid) {
 // few seconds is the idle cost.
 void idle_wait_for_key(benchmark::State& state) {
   virtual_display display;
-  if (display.name.empty()) {
+  if (display.name().empty()) {
     state.SkipWithError("no Xvfb");
     return;
   }
@@ -159,7 +126,7 @@ void idle_wait_for_key(benchmark::State& state) {
   for (auto _ : state) {
     const pid_t child = fork();
     if (child == 0) {
-      setenv("DISPLAY", display.name.c_str(), 1);
+      setenv("DISPLAY", display.name().c_str(), 1);
       start(true);
       busy_screen();
       key_codes key;

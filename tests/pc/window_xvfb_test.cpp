@@ -24,6 +24,7 @@
 #include "pc/adapters.h"
 #include "pc/keyboard.h"
 #include "pc/screen.h"
+#include "virtual_display.h"
 
 extern char** environ;
 
@@ -32,43 +33,6 @@ namespace {
 bool installed(const char* path) {
   return access(path, X_OK) == 0;
 }
-
-// A virtual X server on a free display, ended with the test.
-class virtual_display {
- public:
-  virtual_display() {
-    int fds[2];
-    if (pipe(fds) != 0) return;
-    const std::string fd = std::to_string(fds[1]);
-    const char* argv[] = {"Xvfb",         "-displayfd", fd.c_str(), "-screen", "0",
-                          "1600x1200x24", "-nolisten",  "tcp",      nullptr};
-    posix_spawn_file_actions_t quiet;  // the server's notices would clutter the output
-    posix_spawn_file_actions_init(&quiet);
-    posix_spawn_file_actions_addopen(&quiet, 2, "/dev/null", O_WRONLY, 0);
-    if (posix_spawn(&pid_, "/usr/bin/Xvfb", &quiet, nullptr, const_cast<char**>(argv), environ) !=
-        0) {
-      pid_ = -1;
-    }
-    posix_spawn_file_actions_destroy(&quiet);
-    close(fds[1]);
-    std::string number;
-    char c = 0;
-    while (pid_ > 0 && read(fds[0], &c, 1) == 1 && c != '\n') number += c;
-    close(fds[0]);
-    if (!number.empty()) name_ = ":" + number;
-  }
-  ~virtual_display() {
-    if (pid_ > 0) {
-      kill(pid_, SIGTERM);
-      waitpid(pid_, nullptr, 0);
-    }
-  }
-  const std::string& name() const { return name_; }
-
- private:
-  pid_t pid_ = -1;
-  std::string name_;
-};
 
 int run(const std::string& command) {
   return std::system(command.c_str());

@@ -19,6 +19,7 @@
 #include <thread>
 
 #include "program/acceptance_support.h"
+#include "virtual_display.h"
 
 namespace {
 
@@ -26,49 +27,6 @@ using namespace acceptance;
 using std::chrono::steady_clock;
 
 constexpr auto wait_limit = std::chrono::seconds(30);  // per step; the sanitizer build is slow
-
-// A virtual X server on a free display, ended with the test.
-class virtual_display {
- public:
-  virtual_display() {
-    int fds[2];
-    if (pipe(fds) != 0) return;
-    const std::string fd = std::to_string(fds[1]);
-    pid_ = fork();
-    if (pid_ == 0) {
-      const int quiet = open("/dev/null", O_WRONLY);
-      dup2(quiet, STDERR_FILENO);
-      close(fds[0]);
-      execl("/usr/bin/Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1600x1200x24",
-            "-nolisten", "tcp", static_cast<char*>(nullptr));
-      _exit(127);
-    }
-    close(fds[1]);
-    std::string number;
-    char c = 0;
-    struct pollfd wait_fd {
-      fds[0], POLLIN, 0
-    };
-    while (pid_ > 0 && poll(&wait_fd, 1, 10000) > 0 && read(fds[0], &c, 1) == 1 && c != '\n') {
-      number += c;
-    }
-    close(fds[0]);
-    if (!number.empty()) name_ = ":" + number;
-  }
-  ~virtual_display() {
-    if (pid_ > 0) {
-      kill(pid_, SIGTERM);
-      waitpid(pid_, nullptr, 0);
-    }
-  }
-  virtual_display(const virtual_display&) = delete;
-  virtual_display& operator=(const virtual_display&) = delete;
-  const std::string& name() const { return name_; }
-
- private:
-  pid_t pid_ = -1;
-  std::string name_;
-};
 
 // The program on a pseudo-terminal, as started from a terminal emulator.
 class terminal_program {

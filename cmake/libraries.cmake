@@ -22,7 +22,7 @@ function(tarnwick_libraries suffix flags)
   endif()
 
   add_library(tarnwick_pc${suffix} STATIC ${pc_sources} ${TARNWICK_FONT_TABLE})
-  target_link_libraries(tarnwick_pc${suffix} PUBLIC PkgConfig::SDL2 PkgConfig::CAIRO PkgConfig::FONTCONFIG PkgConfig::LIBEDIT)
+  target_link_libraries(tarnwick_pc${suffix} PUBLIC PkgConfig::SDL2 PkgConfig::X11 PkgConfig::CAIRO PkgConfig::FONTCONFIG PkgConfig::LIBEDIT)
 
   add_library(tarnwick_data${suffix} STATIC ${data_sources})
   # The reader reports a file it cannot open on the console.

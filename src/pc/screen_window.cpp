@@ -1,7 +1,8 @@
 // The graphics window: the framebuffer shown through SDL, scaled by a whole
 // factor at the adapter's pixel aspect, and the window's keys. The only
-// file that talks to SDL.
+// file that talks to SDL (and to Xlib, for its error handler).
 #include <SDL.h>
+#include <X11/Xlib.h>
 
 #include <array>
 #include <cstdio>
@@ -226,6 +227,10 @@ const char* display_drivers() {
   return nullptr;
 }
 
+int pass_over_x_error(Display*, XErrorEvent*) {
+  return 0;
+}
+
 // Starts SDL's video on a driver that shows windows. A display server can
 // refuse a connection for a moment (just after the last one closed), so the
 // display is tried a few times.
@@ -236,6 +241,11 @@ bool start_video(char* reason, std::size_t size) {
     return false;
   }
   SDL_SetHint(SDL_HINT_VIDEODRIVER, drivers);
+  // Xlib's default error handler ends the process. An X error here is a
+  // request that met a window already gone (for instance while the window
+  // closes): nothing the edit depends on, so it is passed over. Installed
+  // before SDL starts, so that SDL's own handler hands errors on to it.
+  XSetErrorHandler(pass_over_x_error);
   constexpr int attempts = 5;
   for (int attempt = 1; attempt <= attempts; ++attempt) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) {

@@ -335,3 +335,19 @@ TEST_F(window_xvfb, closing_the_window_ends_its_key_input_until_the_next_start) 
 }
 
 }  // namespace
+
+// In window_x11_error.cpp: sends a request that fails (BadWindow) on the
+// open window's own X connection and waits for the answer; false when no X
+// window is open.
+bool provoke_x_error_on_window_connection();
+
+TEST_F(window_xvfb, an_x_error_on_the_window_connection_does_not_end_the_program) {
+  open_window(driver_egavga);
+  // Xlib's default handler would answer the error by ending the process
+  // (or hang in it); the alarm turns a hang into a failure.
+  alarm(30);
+  ASSERT_TRUE(provoke_x_error_on_window_connection());
+  alarm(0);
+  closegraph();
+  SUCCEED() << "still running after the X error";
+}

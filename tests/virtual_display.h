@@ -38,11 +38,18 @@ class virtual_display {
     close(fds[0]);
     if (!number.empty()) name_ = ":" + number;
   }
+  // The server can miss a SIGTERM that arrives just as it goes to sleep (it
+  // then sleeps for minutes), so the signal is repeated and, at last,
+  // replaced by SIGKILL.
   ~virtual_display() {
-    if (pid_ > 0) {
-      kill(pid_, SIGTERM);
-      waitpid(pid_, nullptr, 0);
+    if (pid_ <= 0) return;
+    for (int tenth = 0; tenth < 50; ++tenth) {
+      if (tenth % 10 == 0) kill(pid_, SIGTERM);
+      if (waitpid(pid_, nullptr, WNOHANG) == pid_) return;
+      usleep(100000);
     }
+    kill(pid_, SIGKILL);
+    waitpid(pid_, nullptr, 0);
   }
   virtual_display(const virtual_display&) = delete;
   virtual_display& operator=(const virtual_display&) = delete;

@@ -94,19 +94,8 @@ int16_t function_at_cursor(const graphic_stage& s) {
 // ---- Drawing commands ---------------------------------------------------------------
 
 void redraw_points(graphic_stage& s) {
-  set_viewport(s.layout.screen);
-  settextjustify(center_text, center_text);
-  const text_item<title_capacity>& title = s.layout.title_line;
-  setcolor(s.background);
-  outtextxy(title.x, title.y, s.edit.legend.data());
-  setcolor(s.foreground);
-  // The legend's glyphs reach the screen's top border; erasing them took
-  // pixels off it, so the border is drawn again.
-  const rect16& screen = s.layout.screen;
-  rectangle(screen.left, screen.top, screen.right, screen.bottom);
-  char shown[fitted_text_capacity];
-  fit_centred_text(title.text.data(), title.x, s.layout.screen.right, shown);
-  outtextxy(title.x, title.y, shown);
+  replace_title_text(s.layout, s.edit.legend.data(), s.layout.title_line.text.data(), s.background,
+                     s.foreground);
   set_viewport(s.area.viewport);
   draw_section_points(s.area, s.settings, s.edit.table);
 }

@@ -7,8 +7,8 @@
 #include <cstdio>
 
 #include "pc/graphics.h"
-#include "section/fitted_text.h"
 #include "section/iso_levels.h"
+#include "section/plot_frame.h"
 
 namespace {
 
@@ -31,21 +31,9 @@ void fill_row_table(const run_settings& settings, const section_plot_area& area,
 
 void draw_legend(const plot_layout& layout, const iso_level_range& range, int16_t background,
                  int16_t foreground, text_field<iso_legend_capacity>& legend) {
-  const rect16& screen = layout.screen;
-  setviewport(screen.left, screen.top, screen.right, screen.bottom, 1);
-  settextjustify(center_text, center_text);
-  settextstyle(small_font, horiz_dir, 0);
-  // The title is erased as the frame drew it. Its glyphs reach the screen's
-  // top border, so the border is drawn again after the erasing.
-  char shown[fitted_text_capacity];
-  fit_centred_text(layout.title_line.text.data(), layout.title_line.x, screen.right, shown);
-  setcolor(background);
-  outtextxy(layout.title_line.x, layout.title_line.y, shown);
-  setcolor(foreground);
-  rectangle(screen.left, screen.top, screen.right, screen.bottom);
   std::snprintf(legend.data(), legend.size(), "Min: %d         Max: %d         Inc: %d",
                 range.lowest, range.highest, range.step);
-  outtextxy(layout.title_line.x, layout.title_line.y, legend.data());
+  replace_title_text(layout, layout.title_line.text.data(), legend.data(), background, foreground);
 }
 
 int16_t clamp_row(int16_t row, const section_plot_area& area) {

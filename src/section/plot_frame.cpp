@@ -65,3 +65,17 @@ void draw_plot_frame(const plot_layout& layout) {
   settextstyle(small_font, vert_dir, 0);
   outtextxy(down.name.x, down.name.y, down.name.text.data());
 }
+
+void replace_title_text(const plot_layout& layout, const char* old_text, const char* new_text,
+                        int16_t background, int16_t foreground) {
+  const rect16& s = layout.screen;
+  const text_item<title_capacity>& title = layout.title_line;
+  setviewport(s.left, s.top, s.right, s.bottom, 1);
+  settextjustify(center_text, center_text);
+  settextstyle(small_font, horiz_dir, 0);
+  setcolor(background);
+  draw_centred_line(old_text, title.x, title.y, s.right);
+  setcolor(foreground);
+  rectangle(s.left, s.top, s.right, s.bottom);
+  draw_centred_line(new_text, title.x, title.y, s.right);
+}

@@ -1,8 +1,8 @@
 // tarnwick: keyboard-driven editor of seismic stacking-velocity functions.
 #include "app/file_loop.h"
+#include "pc/run_status.h"
 
 int main() {
   run_settings settings;
-  run_file_loop(settings);
-  return 0;
+  return run_exit_status(run_file_loop(settings));
 }

@@ -58,11 +58,12 @@ class session : public ::testing::TestWithParam<const char*> {
     copy_into(std::string(TARNWICK_SOURCE_DIR) + "/examples/line1.vel", folder, "line1.vel");
   }
 
-  // Runs the script and requires a normal, silent end with exit status 0.
-  std::string run(const std::string& script) {
+  // Runs the script and requires a normal, silent end with the given exit
+  // status (0 unless a malformed number ends the run).
+  std::string run(const std::string& script, int status = 0) {
     program_run result = run_program(GetParam(), folder, script);
     EXPECT_TRUE(result.finished);
-    EXPECT_EQ(result.exit_status, 0);
+    EXPECT_EQ(result.exit_status, status);
     EXPECT_EQ(result.err, "");
     return result.out;
   }
@@ -104,17 +105,20 @@ TEST_P(session, quit_at_each_display_question_returns_to_file_setup) {
 struct ending_answer {
   const char* typed;  // "" for end of input
   std::size_t first_question;
+  int exit_status;  // 2: ended by a malformed number
 };
 
 TEST_P(session, exit_malformed_number_and_end_of_input_at_each_display_question_end_it) {
-  const ending_answer endings[] = {{"EXIT\n", 0}, {"", 0}, {"1e3\n", 2}, {"1 2.5\n", 4}};
+  const ending_answer endings[] = {
+      {"EXIT\n", 0, 0}, {"", 0, 0}, {"1e3\n", 2, 2}, {"1 2.5\n", 4, 2}};
   for (const ending_answer& ending : endings) {
     for (std::size_t question = ending.first_question; question < 7; ++question) {
       SCOPED_TRACE("question " + std::to_string(question + 1) + " answer " + ending.typed);
       std::string script = "line1.vel\nnone\n" + std::string(question, '\n') + ending.typed;
       if (*ending.typed != '\0') script += "\n\n\n\n\n\n\nexit\n";  // must not be read
-      EXPECT_EQ(run(script), first_files + display_screen("line1.vel", "none") +
-                                 display_prompts(display_defaults, question + 1));
+      EXPECT_EQ(run(script, ending.exit_status),
+                first_files + display_screen("line1.vel", "none") +
+                    display_prompts(display_defaults, question + 1));
     }
   }
 }

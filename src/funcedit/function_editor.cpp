@@ -11,6 +11,7 @@
 #include "pc/graphics.h"
 #include "pc/keyboard.h"
 #include "section/cursor.h"
+#include "section/edit_history.h"
 #include "section/plot_frame.h"
 #include "section/screen_copy.h"
 
@@ -25,6 +26,7 @@ struct function_session {
   plot_layout layout{};
   function_plot_area area{};
   cursor_state cursor{};
+  edit_history* history = nullptr;  // the pass's history, or none
 };
 
 void set_plot_viewport(const function_plot_area& area) {
@@ -44,6 +46,32 @@ void redraw(function_session& s) {
   draw_function_curve(s.layout, s.area, s.function);
   save_cursor_square(s.cursor);
   circle(s.cursor.x, s.cursor.y, s.cursor.radius);
+}
+
+// Records the change of an insert or delete as a step of the visit.
+void note_edit(function_session& s, const velocity_function& before) {
+  if (s.history != nullptr) record_visit_edit(*s.history, before, s.function);
+}
+
+// F3 (delete) or F4 (insert) at the cursor, recorded, then the redraw of F2.
+void edit_at_cursor(function_session& s, function_command command) {
+  const velocity_function before = s.function;
+  if (command == function_command::delete_pairs) {
+    delete_pairs_in_box(s.function, s.cursor.x, s.cursor.y, s.area, s.cursor.radius);
+  } else {
+    insert_pair(s.function, s.cursor.x, s.cursor.y, s.area);
+  }
+  note_edit(s, before);
+  redraw(s);
+}
+
+// Ctrl+Z and Ctrl+Y: a step of this visit taken back or made again, then
+// the redraw of F2.
+void undo_or_redo(function_session& s, bool undo) {
+  if (s.history == nullptr) return;
+  edit_history& h = *s.history;
+  const bool changed = undo ? undo_visit_edit(h, s.function) : redo_visit_edit(h, s.function);
+  if (changed) redraw(s);
 }
 
 // One step by letter, then the values at the cursor in the readout box,
@@ -73,14 +101,14 @@ bool run_key(function_session& s, const function_key& key) {
       redraw(s);
       break;
     case function_command::delete_pairs:
-      if (s.function.pair_count < 1) break;
-      delete_pairs_in_box(s.function, s.cursor.x, s.cursor.y, s.area, s.cursor.radius);
-      redraw(s);
+      if (s.function.pair_count >= 1) edit_at_cursor(s, key.command);
       break;
     case function_command::insert_pair:
-      if (s.function.pair_count >= insert_pair_limit) break;
-      insert_pair(s.function, s.cursor.x, s.cursor.y, s.area);
-      redraw(s);
+      if (s.function.pair_count < insert_pair_limit) edit_at_cursor(s, key.command);
+      break;
+    case function_command::undo:
+    case function_command::redo:
+      undo_or_redo(s, key.command == function_command::undo);
       break;
     case function_command::print_copy:
       print_screen_copy(s.function);
@@ -97,8 +125,9 @@ bool run_key(function_session& s, const function_key& key) {
 
 }  // namespace
 
-void function_editor(velocity_function& function, readout_box& box) {
+void function_editor(velocity_function& function, readout_box& box, edit_history* history) {
   function_session session{function, box};
+  session.history = history;
   open_view(session);
   bool going_on = true;
   while (going_on) {

@@ -1,6 +1,11 @@
 #pragma once
 #include "section/plot_layout.h"
 
+struct edit_history;
+
 // Edits function in place in the function view until Q; box is the section
-// editor's readout box.
-void function_editor(velocity_function& function, readout_box& box);
+// editor's readout box. With a history (its visit begun on this function),
+// inserts and deletes are recorded in it and Ctrl+Z / Ctrl+Y take back and
+// make again the steps of this visit.
+void function_editor(velocity_function& function, readout_box& box,
+                     edit_history* history = nullptr);

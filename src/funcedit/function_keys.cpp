@@ -20,8 +20,11 @@ constexpr function_key command(function_command c) {
 }
 
 // Digits come from Shift with a keypad arrow, the letters from typing, the
-// punctuation and H K M P from the second code of F1-F5 and the arrows.
-constexpr std::array<key_entry, 18> key_table{{
+// punctuation and H K M P from the second code of F1-F5 and the arrows,
+// the two control codes from Ctrl with Y and Z.
+constexpr std::array<key_entry, 20> key_table{{
+    {0x19, command(function_command::redo)},          // Ctrl-Y
+    {0x1A, command(function_command::undo)},          // Ctrl-Z
     {0x32, step('D')},                                // "2"
     {0x34, step('L')},                                // "4"
     {0x36, step('R')},                                // "6"

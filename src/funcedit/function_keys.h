@@ -15,6 +15,8 @@ enum class function_command : uint8_t {
   insert_pair,   // F4
   print_copy,    // F5
   leave,         // Q
+  undo,          // Ctrl-Z
+  redo,          // Ctrl-Y
 };
 
 struct function_key {

@@ -12,6 +12,7 @@
 #include "pc/graphics.h"
 #include "pc/keyboard.h"
 #include "section/cursor.h"
+#include "section/edit_history.h"
 #include "section/fitted_text.h"
 #include "section/iso_lines.h"
 #include "section/plot_frame.h"
@@ -38,6 +39,7 @@ struct graphic_stage {
   linesettingstype line_settings{};  // as graphics started, restored after the function view
   int16_t foreground = 0;
   int16_t background = 0;
+  edit_history history{};  // the edits of this pass, for undo and redo
   bool quit = false;
 };
 
@@ -130,8 +132,11 @@ void move_point(graphic_stage& s) {
   take_off_cursor(s);
   c.x = s.area.function_columns[static_cast<std::size_t>(i)];
   save_cursor_square(c);
-  move_point_in_time(c.x, c.y, s.area, s.edit.table[static_cast<std::size_t>(i)],
-                     s.settings.window_time_start, s.settings.window_time_end, c.image, s.box);
+  velocity_function& f = s.edit.table[static_cast<std::size_t>(i)];
+  const velocity_function before = f;
+  move_point_in_time(c.x, c.y, s.area, f, s.settings.window_time_start, s.settings.window_time_end,
+                     c.image, s.box);
+  record_edit(s.history, i, before, f);
   // With no pair near the cursor the move draws nothing: show the cursor at
   // the column it moved to. After a move it stands there already.
   circle(c.x, c.y, c.radius);
@@ -139,7 +144,11 @@ void move_point(graphic_stage& s) {
 
 void edit_function(graphic_stage& s) {
   const int16_t i = function_at_cursor(s);
-  if (i >= 0) function_editor(s.edit.table[static_cast<std::size_t>(i)], s.box);
+  if (i >= 0) {
+    begin_visit(s.history, i);
+    function_editor(s.edit.table[static_cast<std::size_t>(i)], s.box, &s.history);
+    end_visit(s.history);
+  }
   setlinestyle(s.line_settings.linestyle, s.line_settings.upattern, s.line_settings.thickness);
   setcolor(s.foreground);
   draw_section_screen(s);
@@ -215,6 +224,12 @@ void run_command(graphic_stage& s, section_command command) {
       break;
     case section_command::edit_function:
       edit_function(s);
+      break;
+    case section_command::undo:
+      if (undo_edit(s.history, s.edit.table) >= 0) redraw_points(s);
+      break;
+    case section_command::redo:
+      if (redo_edit(s.history, s.edit.table) >= 0) redraw_points(s);
       break;
     case section_command::quit:
       quit_view(s);

@@ -12,7 +12,9 @@ struct key_entry {
   section_command command;
 };
 
-constexpr std::array<key_entry, 21> section_keys{{
+constexpr std::array<key_entry, 23> section_keys{{
+    {0x19, section_command::redo},                   // Ctrl-Y
+    {0x1A, section_command::undo},                   // Ctrl-Z
     {0x32, section_command::cursor_down_10},         // "2", Shift-Down on the keypad
     {0x34, section_command::cursor_left_10},         // "4", Shift-Left on the keypad
     {0x36, section_command::cursor_right_10},        // "6", Shift-Right on the keypad

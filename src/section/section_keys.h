@@ -26,6 +26,8 @@ enum class section_command : uint8_t {
   write_output,           // F6
   edit_function,          // F7
   quit,                   // Q
+  undo,                   // Ctrl-Z
+  redo,                   // Ctrl-Y
 };
 
 section_command section_command_for(uint8_t code);

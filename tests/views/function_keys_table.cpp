@@ -21,6 +21,7 @@ const std::map<int, function_key> expected_keys{
     {0x4C, {fc::cursor_step, 'L'}},   {0x4D, {fc::cursor_step, 'r'}},
     {0x50, {fc::cursor_step, 'd'}},   {0x51, {fc::leave, '\0'}},
     {0x52, {fc::cursor_step, 'R'}},   {0x55, {fc::cursor_step, 'U'}},
+    {0x19, {fc::redo, '\0'}},         {0x1A, {fc::undo, '\0'}},
 };
 
 TEST(function_keys, every_code_gives_its_command) {

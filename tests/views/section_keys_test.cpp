@@ -23,11 +23,20 @@ const std::map<int, sc> expected_commands{
     {0x52, sc::cursor_right_10},       {0x55, sc::cursor_up_10},   {0x56, sc::iso_lines_alone},
 };
 
+// Ctrl+Y and Ctrl+Z.
+const std::map<int, sc> control_commands{{0x19, sc::redo}, {0x1A, sc::undo}};
+
+sc expected_command(int code) {
+  for (const auto* table : {&expected_commands, &control_commands}) {
+    const auto found = table->find(code);
+    if (found != table->end()) return found->second;
+  }
+  return sc::none;
+}
+
 TEST(SectionKeys, EveryCodeGivesItsCommand) {
   for (int code = 0; code < 256; ++code) {
-    const auto found = expected_commands.find(code);
-    const sc expected = found == expected_commands.end() ? sc::none : found->second;
-    EXPECT_EQ(section_command_for(static_cast<uint8_t>(code)), expected)
+    EXPECT_EQ(section_command_for(static_cast<uint8_t>(code)), expected_command(code))
         << "code 0x" << std::hex << code;
   }
 }
@@ -71,7 +80,7 @@ TEST(SectionKeys, CursorCommandsStopAtTheEdgesOrTenInside) {
       {sc::cursor_up_10, {'U', 19}},   {sc::cursor_down_10, {'D', 367}},
       {sc::cursor_left_10, {'L', 18}}, {sc::cursor_right_10, {'R', 550}},
   };
-  for (int c = 0; c <= static_cast<int>(sc::quit); ++c) {
+  for (int c = 0; c <= static_cast<int>(sc::redo); ++c) {
     const auto command = static_cast<sc>(c);
     const cursor_move* move = cursor_move_for(command);
     const auto found = expected.find(command);

@@ -41,8 +41,9 @@ uint64_t fixtures_hash() {
 }
 
 // Codes of the key tables of the section view, the point move and the
-// function view, F5 left out (each page takes a while).
-const std::string table_codes = "2468;<=>@ADHKLMPRUVW";
+// function view (Ctrl+Y and Ctrl+Z among them), F5 left out (each page takes
+// a while).
+const std::string table_codes = "2468;<=>@ADHKLMPRUVW\x19\x1a";
 const std::string letters = "ADHKLMPRUVW";
 constexpr char print_key = '?';
 

@@ -1,11 +1,11 @@
 // Faults of the terminal side, each shown on a real (pseudo-)terminal: what
 // the user sees, the terminal's modes afterwards, and how the program ends.
 //
-// | Fault                                         | Case                                   |
-// |-----------------------------------------------|----------------------------------------|
-// | Up offers an answer to another question       | history_*                              |
-// | a signal leaves the terminal raw              | a_signal_*, an_exit_*, suspending_*    |
-// | a file name writes control codes to the screen | completion_*                          |
+// | Fault                                          | Cases                                 |
+// |------------------------------------------------|---------------------------------------|
+// | Up offers an answer given to another question  | history_*                             |
+// | a signal or an exit leaves the terminal raw    | a_signal_*, an_exit_*, suspending_*   |
+// | a file name sends control codes to the screen  | completion_of_hostile_names.*         |
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
@@ -63,17 +63,27 @@ std::function<void(int)> run_tarnwick(const std::string& folder) {
   };
 }
 
-std::string make_work_folder() {
-  std::string pattern = "/tmp/tarnwick-faults-XXXXXX";
-  return mkdtemp(pattern.data()) != nullptr ? pattern : std::string();
-}
+// A new folder under the system's temporary folder, removed at the end.
+struct work_folder {
+  std::string path;
+  work_folder() {
+    std::string pattern = "/tmp/tarnwick-faults-XXXXXX";
+    if (mkdtemp(pattern.data()) != nullptr) path = pattern;
+  }
+  ~work_folder() {
+    if (!path.empty() && std::system(("rm -rf '" + path + "'").c_str()) != 0) ADD_FAILURE();
+  }
+  work_folder(const work_folder&) = delete;
+  work_folder& operator=(const work_folder&) = delete;
+};
 
-std::string folder_with_line1() {
-  std::string folder = make_work_folder();
-  std::ifstream from(std::string(TARNWICK_SOURCE_DIR) + "/examples/line1.vel", std::ios::binary);
-  std::ofstream(folder + "/line1.vel", std::ios::binary) << from.rdbuf();
-  return folder;
-}
+// A folder holding the example file line1.vel.
+struct folder_with_line1 : work_folder {
+  folder_with_line1() {
+    std::ifstream from(std::string(TARNWICK_SOURCE_DIR) + "/examples/line1.vel", std::ios::binary);
+    std::ofstream(path + "/line1.vel", std::ios::binary) << from.rdbuf();
+  }
+};
 
 // ---- Per-question history ----
 
@@ -121,9 +131,9 @@ TEST(terminal_faults, history_keeps_the_answers_of_each_question_apart) {
 // The program itself: before, Up at the time question offered "none" and
 // Enter ended the run as a malformed number (exit status 2).
 TEST(terminal_faults, history_of_other_questions_cannot_end_the_program) {
-  std::string folder = folder_with_line1();
+  folder_with_line1 folder;
   terminal_child child;
-  ASSERT_TRUE(child.start(run_tarnwick(folder)));
+  ASSERT_TRUE(child.start(run_tarnwick(folder.path)));
   ASSERT_TRUE(shows(child, "Source file [exit]: "));
   child.type("line1.vel\r");
   ASSERT_TRUE(shows(child, "[exit]: "));
@@ -269,10 +279,10 @@ TEST(terminal_faults, suspending_the_line_editor_restores_the_terminal_and_resum
 
 // The program: a hang-up at a question, a quit at "Press any key".
 TEST(terminal_faults, a_signal_that_ends_the_program_at_a_question_or_a_key_restores_the_terminal) {
-  std::string folder = folder_with_line1();
+  folder_with_line1 folder;
   {
     terminal_child child;
-    ASSERT_TRUE(child.start(run_tarnwick(folder)));
+    ASSERT_TRUE(child.start(run_tarnwick(folder.path)));
     ASSERT_TRUE(shows(child, "Source file [exit]: "));
     ASSERT_TRUE(child.wait_for([&] { return child.raw(); }));
     kill(child.pid, SIGHUP);
@@ -282,7 +292,7 @@ TEST(terminal_faults, a_signal_that_ends_the_program_at_a_question_or_a_key_rest
   }
   {
     terminal_child child;
-    ASSERT_TRUE(child.start(run_tarnwick(folder)));
+    ASSERT_TRUE(child.start(run_tarnwick(folder.path)));
     ASSERT_TRUE(shows(child, "Source file [exit]: "));
     child.type("line1.vel\r");
     ASSERT_TRUE(shows(child, "[exit]: "));
@@ -303,15 +313,13 @@ TEST(terminal_faults, a_signal_that_ends_the_program_at_a_question_or_a_key_rest
 class completion_of_hostile_names : public ::testing::Test {
  protected:
   void SetUp() override {
-    folder = make_work_folder();
-    for (const std::string& name : names) std::ofstream(folder + "/" + name) << "100\n";
+    for (const std::string& name : names) std::ofstream(folder.path + "/" + name) << "100\n";
   }
-  void TearDown() override { EXPECT_EQ(std::system(("rm -rf '" + folder + "'").c_str()), 0); }
 
   // Reads one line at a file prompt in folder, after typed, and reports it
   // and whether that exact name opens.
   void read_name(terminal_child& child, const std::string& typed) {
-    std::string where = folder;
+    std::string where = folder.path;
     ASSERT_TRUE(child.start([where](int fd) {
       if (chdir(where.c_str()) != 0) _exit(5);
       console_write("\nSource file [exit]: ");
@@ -324,7 +332,7 @@ class completion_of_hostile_names : public ::testing::Test {
     child.type(typed);
   }
 
-  std::string folder;
+  work_folder folder;
   const std::vector<std::string> names = {"evil\x1b]0;PWNED\x07x.vel", "evil\x1b[2Jy.vel",
                                           "cr\rfake.vel"};
 };

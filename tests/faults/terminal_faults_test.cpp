@@ -128,6 +128,38 @@ TEST(terminal_faults, history_keeps_the_answers_of_each_question_apart) {
   }
 }
 
+// More questions than histories are kept (32): the questions asked least
+// recently lose their answers, and no question is ever offered another's.
+// Asked 0 to 39, then 39 down to 0: 39 to 8 recall their answers, 7 to 0
+// (forgotten) nothing.
+TEST(terminal_faults, history_of_many_questions_never_mixes_them) {
+  constexpr int questions = 40, kept = 32;
+  std::vector<int> order;
+  for (int q = 0; q < questions; ++q) order.push_back(q);
+  for (int q = questions - 1; q >= 0; --q) order.push_back(q);
+  terminal_child child;
+  ASSERT_TRUE(child.start([&](int fd) {
+    for (int q : order) {
+      console_write("\nQuestion " + std::to_string(q) + " [x]: ");
+      console_line line;
+      console_read_line(line, line_completion::none);
+      report(fd, std::string("line ") + line.text.data());
+    }
+  }));
+  for (std::size_t i = 0; i < order.size(); ++i) {
+    const std::string q = std::to_string(order[i]);
+    ASSERT_TRUE(child.wait_for([&] { return child.raw(); }));
+    if (i < questions) {
+      child.type(std::string(up) + "answer " + q + "\r");
+      ASSERT_EQ(child.next_report(), "line answer " + q);
+    } else {
+      child.type(std::string(up) + "\r");
+      EXPECT_EQ(child.next_report(), order[i] >= questions - kept ? "line answer " + q : "line ")
+          << q;
+    }
+  }
+}
+
 // The program itself: before, Up at the time question offered "none" and
 // Enter ended the run as a malformed number (exit status 2).
 TEST(terminal_faults, history_of_other_questions_cannot_end_the_program) {

@@ -149,9 +149,22 @@ const char* editor_prompt() {
   return output.open_line.data();
 }
 
+// The question being asked: the open line up to the bracketed current
+// value, without the spaces before it ("Source file" for "Source file
+// [in.vel]: "). The open line keeps printable characters only, and the
+// question comes from the program's own text, so the typed value in the
+// brackets never changes it.
+std::string_view asked_question() {
+  std::string_view open(output.open_line.data(), output.open_length);
+  open = open.substr(0, open.find('['));
+  while (!open.empty() && open.back() == ' ') open.remove_suffix(1);
+  return open;
+}
+
 bool read_terminal_line(console_line& line, line_completion completion) {
   bool file_names = completion == line_completion::file_names;
-  bool ok = tty_read_edited_line(editor_prompt(), file_names, line);
+  std::string_view question = asked_question();
+  bool ok = tty_read_edited_line(editor_prompt(), question, file_names, line);
   if (!ok) input.at_end = true;
   return ok;
 }

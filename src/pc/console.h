@@ -3,9 +3,10 @@
 // a time, one key without echo. Lines and keys come from one input buffer,
 // so a scripted standard input is read in order by prompts and key reads.
 //
-// On a terminal, lines are read with a line editor (history, file-name
-// completion); a key read puts the terminal in raw mode for that one read
-// only and always restores it (also on SIGINT, SIGTERM, SIGTSTP).
+// On a terminal, lines are read with a line editor (a history of answers
+// for each question, file-name completion); a key read puts the terminal in
+// raw mode for that one read only and always restores it, also on every
+// signal that ends or stops the program and at exit.
 #include <array>
 #include <cstdint>
 #include <string_view>
@@ -25,6 +26,9 @@ struct console_line {
 };
 
 // Reads one line into line. Returns false at end of input (line left empty).
+// The question is the text written since the last line feed, up to its
+// first '[' (the current value): the line editor's history is kept per
+// question.
 bool console_read_line(console_line& line, line_completion completion);
 
 // Reads one key code without echo from the console. An extended key gives 0

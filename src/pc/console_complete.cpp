@@ -60,3 +60,28 @@ file_completion complete_file_name(std::string_view typed) {
   }
   return result;
 }
+
+std::string escaped_name(std::string_view name) {
+  constexpr std::string_view named = "\a\b\t\n\v\f\r";
+  constexpr std::string_view letters = "abtnvfr";
+  std::string shown;
+  shown.reserve(name.size());
+  for (char c : name) {
+    auto byte = static_cast<unsigned char>(c);
+    std::size_t known = named.find(c);
+    if (c == '\\') {
+      shown += "\\\\";
+    } else if (byte >= ' ' && byte <= '~') {
+      shown += c;
+    } else if (known != std::string_view::npos) {
+      shown += '\\';
+      shown += letters[known];
+    } else {
+      shown += '\\';
+      shown += static_cast<char>('0' + (byte >> 6));
+      shown += static_cast<char>('0' + ((byte >> 3) & 7));
+      shown += static_cast<char>('0' + (byte & 7));
+    }
+  }
+  return shown;
+}

@@ -17,3 +17,8 @@ constexpr std::size_t completion_candidate_limit = 200;
 // single match gets '/' after a folder; several matches give their common
 // beginning. Hidden entries count only when the typed part starts with '.'.
 file_completion complete_file_name(std::string_view typed);
+
+// The name as a listing shows it, escaped as "ls -b" does in the C locale:
+// backslash as \\, \a \b \t \n \v \f \r, every other byte that is not
+// printable ASCII as three octal digits (ESC is \033). Spaces stay.
+std::string escaped_name(std::string_view name);

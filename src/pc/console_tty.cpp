@@ -4,7 +4,6 @@
 
 #include <histedit.h>
 #include <poll.h>
-#include <signal.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -16,79 +15,32 @@
 #include <string_view>
 
 #include "pc/console_complete.h"
+#include "pc/console_guard.h"
 #include "pc/console_keys.h"
 
 namespace {
 
 // ---- Raw mode for one key ----
 
-constexpr std::array<int, 3> guarded_signals{SIGINT, SIGTERM, SIGTSTP};
 constexpr int sequence_timeout_ms = 100;  // gap allowed inside one key's sequence
 
-struct termios cooked_tty;  // the terminal as it was before the key read
-struct termios raw_tty;
-std::array<struct sigaction, guarded_signals.size()> previous_actions;
-
-void guard_handler(int sig);
-
-struct sigaction guard_action() {
-  struct sigaction action;
-  std::memset(&action, 0, sizeof action);
-  action.sa_handler = guard_handler;
-  sigemptyset(&action.sa_mask);
-  return action;
-}
-
-void install_guards() {
-  struct sigaction action = guard_action();
-  for (std::size_t i = 0; i < guarded_signals.size(); ++i)
-    sigaction(guarded_signals[i], &action, &previous_actions[i]);
-}
-
-void remove_guards() {
-  for (std::size_t i = 0; i < guarded_signals.size(); ++i)
-    sigaction(guarded_signals[i], &previous_actions[i], nullptr);
-}
-
-// Puts the terminal back, lets the signal act as it would have (end the
-// program, stop it, or run the handler that was there), and returns to raw
-// mode if the program goes on. Uses only async-signal-safe calls.
-void guard_handler(int sig) {
-  int saved_errno = errno;
-  tcsetattr(STDIN_FILENO, TCSANOW, &cooked_tty);
-  std::size_t index = 0;
-  while (guarded_signals[index] != sig) ++index;
-  sigaction(sig, &previous_actions[index], nullptr);
-  sigset_t set;
-  sigemptyset(&set);
-  sigaddset(&set, sig);
-  sigprocmask(SIG_UNBLOCK, &set, nullptr);
-  raise(sig);
-  // Still running: continued after a stop, or the signal was handled.
-  sigprocmask(SIG_BLOCK, &set, nullptr);
-  struct sigaction action = guard_action();
-  sigaction(sig, &action, nullptr);
-  tcsetattr(STDIN_FILENO, TCSANOW, &raw_tty);
-  errno = saved_errno;
-}
-
 // Raw mode for the lifetime of the object: no echo, no line buffering, no
-// translation of Enter; Ctrl+C and Ctrl+Z still signal.
+// translation of Enter; Ctrl+C and Ctrl+Z still signal. The guard puts the
+// terminal back on any signal that ends or stops the program.
 struct raw_mode {
+  terminal_guard guard;
   bool active = false;
   raw_mode() {
-    if (tcgetattr(STDIN_FILENO, &cooked_tty) != 0) return;
-    raw_tty = cooked_tty;
+    if (!guard.active) return;
+    struct termios raw_tty = guard.saved;
     raw_tty.c_lflag &= ~static_cast<tcflag_t>(ICANON | ECHO | IEXTEN);
     raw_tty.c_iflag &= ~static_cast<tcflag_t>(ICRNL | INLCR | IGNCR | IXON);
     raw_tty.c_cc[VMIN] = 1;
     raw_tty.c_cc[VTIME] = 0;
-    install_guards();
     active = tcsetattr(STDIN_FILENO, TCSANOW, &raw_tty) == 0;
   }
   ~raw_mode() {
-    if (active) tcsetattr(STDIN_FILENO, TCSANOW, &cooked_tty);
-    remove_guards();
+    if (active) tcsetattr(STDIN_FILENO, TCSANOW, &guard.saved);
   }
   raw_mode(const raw_mode&) = delete;
   raw_mode& operator=(const raw_mode&) = delete;
@@ -168,10 +120,56 @@ tty_key tty_read_key() {
 namespace {
 
 EditLine* editor = nullptr;
-History* history_list = nullptr;
 bool editor_failed = false;
 bool completing_file_names = false;
 std::array<char, 256> editor_prompt_text{};
+
+// One history per question, so that Up offers only earlier answers to the
+// question being asked. When more questions than this have been asked, the
+// history of the one asked least recently is given to the new question.
+constexpr std::size_t question_capacity = 32;
+constexpr std::size_t question_key_capacity = 128;
+
+struct question_history {
+  std::array<char, question_key_capacity> key{};  // terminated, possibly cut
+  History* list = nullptr;
+  unsigned long last_asked = 0;
+};
+
+std::array<question_history, question_capacity> histories;
+unsigned long questions_asked = 0;
+
+History* new_history() {
+  History* list = history_init();
+  if (list == nullptr) return nullptr;
+  HistEvent event;
+  history(list, &event, H_SETSIZE, 200);
+  history(list, &event, H_SETUNIQUE, 1);
+  return list;
+}
+
+// The history of the question, made on first use; nullptr only when the
+// history library has no memory left.
+History* history_for(std::string_view question) {
+  if (question.size() >= question_key_capacity)
+    question = question.substr(0, question_key_capacity - 1);
+  question_history* slot = &histories[0];
+  for (question_history& entry : histories) {
+    if (entry.list != nullptr && std::string_view(entry.key.data()) == question) {
+      slot = &entry;
+      break;
+    }
+    if (entry.last_asked < slot->last_asked) slot = &entry;
+  }
+  if (slot->list == nullptr || std::string_view(slot->key.data()) != question) {
+    if (slot->list != nullptr) history_end(slot->list);
+    slot->list = new_history();
+    std::memcpy(slot->key.data(), question.data(), question.size());
+    slot->key[question.size()] = '\0';
+  }
+  slot->last_asked = ++questions_asked;
+  return slot->list;
+}
 
 char* editor_prompt(EditLine*) {
   return editor_prompt_text.data();
@@ -185,15 +183,19 @@ std::string_view typed_name(const LineInfo* info) {
   return text;
 }
 
+// Names are listed with their control characters escaped, so that no name
+// can send commands to the terminal.
 void list_candidates(const std::vector<std::string>& names) {
   std::fputs("\n", stdout);
   for (const std::string& name : names) {
-    std::fputs(name.c_str(), stdout);
+    std::fputs(escaped_name(name).c_str(), stdout);
     std::fputs("  ", stdout);
   }
   std::fputs("\n", stdout);
 }
 
+// A completed part goes into the line as it is (the name is opened as
+// typed); the editor shows control characters in its line as ^X.
 unsigned char complete_or_tab(EditLine* e, int) {
   if (!completing_file_names) {
     el_insertstr(e, "\t");
@@ -211,34 +213,42 @@ unsigned char complete_or_tab(EditLine* e, int) {
 
 void end_editor() {
   if (editor != nullptr) el_end(editor);
-  if (history_list != nullptr) history_end(history_list);
   editor = nullptr;
-  history_list = nullptr;
+  for (question_history& entry : histories) {
+    if (entry.list != nullptr) history_end(entry.list);
+    entry = question_history{};
+  }
 }
 
 bool start_editor() {
   if (editor != nullptr) return true;
   if (editor_failed) return false;
   editor = el_init("tarnwick", stdin, stdout, stderr);
-  history_list = history_init();
-  if (editor == nullptr || history_list == nullptr) {
-    end_editor();
+  if (editor == nullptr) {
     editor_failed = true;
     return false;
   }
-  HistEvent event;
-  history(history_list, &event, H_SETSIZE, 200);
-  history(history_list, &event, H_SETUNIQUE, 1);
   el_set(editor, EL_EDITOR, "emacs");
   el_set(editor, EL_SIGNAL, 1);
   el_set(editor, EL_PROMPT, editor_prompt);
-  el_set(editor, EL_HIST, history, history_list);
   // The wide form keeps the name and help text as given; the narrow form
   // makes copies that libedit never frees.
   el_wset(editor, EL_ADDFN, L"tarnwick-complete", L"complete a file name", complete_or_tab);
   el_set(editor, EL_BIND, "^I", "tarnwick-complete", nullptr);
   std::atexit(end_editor);
   return true;
+}
+
+// One el_gets under a terminal guard: the editor restores the terminal on
+// the signals it knows itself, the guard on every other one.
+const char* edit_one_line(int& count) {
+  terminal_guard guard;
+  const char* text = nullptr;
+  do {
+    errno = 0;
+    text = el_gets(editor, &count);
+  } while (text == nullptr && count < 0 && errno == EINTR);
+  return text;
 }
 
 void copy_line(std::string_view text, console_line& line) {
@@ -255,7 +265,8 @@ bool tty_line_editor_available() {
   return isatty(STDIN_FILENO) && isatty(STDOUT_FILENO) && start_editor();
 }
 
-bool tty_read_edited_line(const char* prompt, bool file_names, console_line& line) {
+bool tty_read_edited_line(const char* prompt, std::string_view question, bool file_names,
+                          console_line& line) {
   line = console_line{};
   if (!start_editor()) return false;
   std::size_t n = std::strlen(prompt);
@@ -263,17 +274,19 @@ bool tty_read_edited_line(const char* prompt, bool file_names, console_line& lin
   std::memcpy(editor_prompt_text.data(), prompt, n);
   editor_prompt_text[n] = '\0';
   completing_file_names = file_names;
+  History* answers = history_for(question);
+  if (answers != nullptr) {
+    el_set(editor, EL_HIST, history, answers);
+  } else {
+    el_set(editor, EL_HIST, nullptr, nullptr);
+  }
   int count = 0;
-  const char* text = nullptr;
-  do {
-    errno = 0;
-    text = el_gets(editor, &count);
-  } while (text == nullptr && count < 0 && errno == EINTR);
+  const char* text = edit_one_line(count);
   if (text == nullptr || count <= 0) return false;
   copy_line(std::string_view(text, static_cast<std::size_t>(count)), line);
-  if (line.text[0] != '\0') {
+  if (line.text[0] != '\0' && answers != nullptr) {
     HistEvent event;
-    history(history_list, &event, H_ENTER, line.text.data());
+    history(answers, &event, H_ENTER, line.text.data());
   }
   return true;
 }

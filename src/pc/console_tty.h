@@ -3,6 +3,7 @@
 // raw mode (no echo, no line buffering) that is always undone, and lines read
 // with a line editor that keeps a history and completes file names.
 #include <cstdint>
+#include <string_view>
 
 #include "pc/console.h"
 
@@ -16,7 +17,7 @@ struct tty_key {
 
 // Reads one whole key; an escape sequence is consumed entirely, so none of
 // it is left for a later read. The terminal is in raw mode only during this
-// call; SIGINT, SIGTERM and SIGTSTP restore it before they take effect.
+// call; every signal that ends or stops the program restores it first.
 tty_key tty_read_key();
 
 // True when the line editor can run (standard input and output are both
@@ -25,6 +26,10 @@ bool tty_line_editor_available();
 
 // Reads one line with the line editor; prompt is shown before the typed
 // text (the caller has already written it and the editor writes it again
-// over itself after a carriage return). Tab completes file names when
-// file_names is set, else it inserts a tab. Returns false at end of input.
-bool tty_read_edited_line(const char* prompt, bool file_names, console_line& line);
+// over itself after a carriage return). Up and Down recall the answers
+// given earlier in the run to the same question (only the first 127
+// characters of question tell questions apart). Tab completes file names
+// when file_names is set, else it inserts a tab; listed names show their
+// control characters escaped. Returns false at end of input.
+bool tty_read_edited_line(const char* prompt, std::string_view question, bool file_names,
+                          console_line& line);

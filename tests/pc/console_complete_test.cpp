@@ -69,4 +69,24 @@ TEST(completion_of_many, the_common_beginning_counts_every_match) {
   EXPECT_EQ(std::system(("rm -rf '" + top + "'").c_str()), 0);
 }
 
+// Names as a listing shows them: nothing a terminal would act on is left
+// raw, and different names never look the same.
+TEST(escaped_names, control_characters_backslashes_and_high_bytes_are_escaped) {
+  struct shown_as {
+    std::string name, shown;
+  };
+  const std::vector<shown_as> cases = {
+      {"line1.vel", "line1.vel"},
+      {"my file.vel", "my file.vel"},
+      {"evil\x1b]0;title\x07.vel", "evil\\033]0;title\\a.vel"},
+      {"cr\rlf\ntab\tv\vf\fb\b", "cr\\rlf\\ntab\\tv\\vf\\fb\\b"},
+      {"a\\033", "a\\\\033"},  // a real backslash: not the same as ESC
+      {std::string("nul\0x", 5), "nul\\000x"},
+      {"del\x7f", "del\\177"},
+      {"\x01\x1f", "\\001\\037"},
+      {"caf\xc3\xa9 \x9b", "caf\\303\\251 \\233"},
+  };
+  for (const shown_as& c : cases) EXPECT_EQ(escaped_name(c.name), c.shown) << c.shown;
+}
+
 }  // namespace

@@ -44,8 +44,8 @@ enum class scan_code : uint8_t {
 uint8_t read_key(uint8_t end_code);
 
 // The mouse in the window: a left click, a move with the left button held,
-// or the second press of a double click (which follows its first press, a
-// click). x, y are adapter pixels of the whole screen.
+// or the second press of a double click (its first press came as a click; a
+// third press is a click again). x, y are adapter pixels of the screen.
 enum class pointer_kind : uint8_t { click, drag, double_click };
 struct pointer_event {
   pointer_kind kind = pointer_kind::click;

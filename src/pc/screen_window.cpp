@@ -204,7 +204,7 @@ bool take_event(const SDL_Event& event, const frame_view& frame, key_codes& key)
 bool take_pointer(const SDL_Event& event, window_input& input) {
   int x = 0, y = 0;
   if (event.type == SDL_MOUSEBUTTONDOWN && event.button.button == SDL_BUTTON_LEFT) {
-    input.kind = event.button.clicks >= 2 ? pointer_kind::double_click : pointer_kind::click;
+    input.kind = event.button.clicks == 2 ? pointer_kind::double_click : pointer_kind::click;
     x = event.button.x, y = event.button.y;
   } else if (event.type == SDL_MOUSEMOTION && (event.motion.state & SDL_BUTTON_LMASK) != 0) {
     input.kind = pointer_kind::drag;

@@ -4,6 +4,7 @@
 // velocity are written.
 #include "funcedit/function_editor.h"
 
+#include "funcedit/function_caption.h"
 #include "funcedit/function_help.h"
 #include "funcedit/function_keys.h"
 #include "funcedit/function_view.h"
@@ -74,18 +75,20 @@ void undo_or_redo(function_session& s, bool undo) {
   if (changed) redraw(s);
 }
 
+// The values at the cursor in the readout box.
+void show_cursor_values(function_session& s) {
+  s.box.time = function_time_at(s.area, s.function, s.cursor.y);
+  s.box.velocity = function_velocity_at(s.area, s.function, s.cursor.x);
+  show_readout(s.box);
+  set_plot_viewport(s.area);
+}
+
 // One step by letter, then the values at the cursor in the readout box,
 // whether or not the cursor moved.
 void step_cursor(function_session& s, char direction) {
   cursor_state& c = s.cursor;
   move_cursor(cursor_limit_for(direction, s.area), c.x, c.y, c.radius, c.image, direction);
-  const velocity_function& f = s.function;
-  s.box.time =
-      value_at_pixel(c.y, s.area.first_time_row, s.area.last_time_row, f.time_min, f.time_max);
-  s.box.velocity = value_at_pixel(c.x, s.area.first_velocity_column, s.area.last_velocity_column,
-                                  f.velocity_min, f.velocity_max);
-  show_readout(s.box);
-  set_plot_viewport(s.area);
+  show_cursor_values(s);
 }
 
 // Runs the command of one key; false when the editor is to be left.
@@ -131,8 +134,14 @@ void function_editor(velocity_function& function, readout_box& box, edit_history
   open_view(session);
   bool going_on = true;
   while (going_on) {
+    show_function_caption(session.function, session.area, session.cursor);
     settextstyle(small_font, horiz_dir, 0);
-    const uint8_t code = key_upper(read_key('Q'));
-    going_on = run_key(session, function_key_for(code));
+    const input_event input = read_input('Q');
+    if (input.is_pointer) {  // a click or drag places the cursor, as the arrow keys would
+      place_function_cursor(session.cursor, session.area, input.pointer);
+      show_cursor_values(session);
+      continue;
+    }
+    going_on = run_key(session, function_key_for(key_upper(input.key)));
   }
 }

@@ -8,6 +8,7 @@
 #include "pc/graphics_state.h"
 #include "pc/pc_internal.h"
 #include "pc/screen.h"
+#include "pc/window_caption.h"
 
 namespace {
 
@@ -63,8 +64,8 @@ void initgraph(int16_t* driver, int16_t* mode, const char*) {
   }
   const adapter_mode* adapter = requested_adapter(*driver, *mode);
   if (adapter == nullptr) return;
-  char title[80];
-  std::snprintf(title, sizeof title, "Tarnwick - %s", adapter->name);
+  char title[window_caption_capacity];
+  compose_window_caption(adapter->name, nullptr, title, sizeof title);
   graphics_reset(*adapter);
   char reason[240] = {};
   if (!screen_open(title, current_frame(), reason, sizeof reason)) {

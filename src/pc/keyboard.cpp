@@ -1,11 +1,13 @@
 // Key reads: from the window while graphics show in one and the run is not
-// scripted, otherwise from the console's input buffer.
+// scripted, otherwise from the console's input buffer. The window also
+// gives pointer events to read_input.
 #include "pc/keyboard.h"
 
 #include "pc/console.h"
 #include "pc/graphics.h"
 #include "pc/pc_internal.h"
 #include "pc/screen.h"
+#include "pc/window_pointer.h"
 
 namespace {
 
@@ -19,26 +21,63 @@ window_keyboard& keyboard() {
   return k;
 }
 
-uint8_t read_window_key(uint8_t end_code) {
+input_event key_event(uint8_t code) {
+  input_event event;
+  event.key = code;
+  return event;
+}
+
+// The framebuffer pixel under a pointer event, or false for a click in the
+// border around the picture.
+bool pointer_at(const window_input& input, const frame_view& frame, pointer_event& pointer) {
+  const framebuffer_point p =
+      window_to_framebuffer(window_current_geometry(), frame.width, frame.height, input.x, input.y);
+  if (!p.inside && input.kind != pointer_kind::drag) return false;
+  pointer.kind = input.kind;
+  pointer.x = static_cast<int16_t>(p.x);
+  pointer.y = static_cast<int16_t>(p.y);
+  return true;
+}
+
+input_event read_window_input(uint8_t end_code, bool with_pointer) {
   window_keyboard& k = keyboard();
   if (k.scan_pending) {
     k.scan_pending = false;
-    return k.scan;
+    return key_event(k.scan);
   }
-  key_codes key;
-  if (!window_wait_key(current_frame(), key)) return end_code;
-  if (key.count == 2) {
-    k.scan_pending = true;
-    k.scan = key.codes[1];
+  for (;;) {
+    window_input input;
+    const frame_view frame = current_frame();
+    if (!window_wait_input(frame, input)) return key_event(end_code);
+    if (input.pointer) {
+      input_event event;
+      event.is_pointer = true;
+      if (with_pointer && pointer_at(input, frame, event.pointer)) return event;
+      continue;
+    }
+    if (input.key.count == 2) {
+      k.scan_pending = true;
+      k.scan = input.key.codes[1];
+    }
+    return key_event(input.key.codes[0]);
   }
-  return key.codes[0];
+}
+
+input_event read_any(uint8_t end_code, bool with_pointer) {
+  if (screen_is_window() && !console_is_scripted()) {
+    return read_window_input(end_code, with_pointer);
+  }
+  keyboard().scan_pending = false;
+  if (screen_is_window()) window_present(current_frame());
+  return key_event(console_read_key(end_code));
 }
 
 }  // namespace
 
 uint8_t read_key(uint8_t end_code) {
-  if (screen_is_window() && !console_is_scripted()) return read_window_key(end_code);
-  keyboard().scan_pending = false;
-  if (screen_is_window()) window_present(current_frame());
-  return console_read_key(end_code);
+  return read_any(end_code, false).key;
+}
+
+input_event read_input(uint8_t end_code) {
+  return read_any(end_code, true);
 }

@@ -43,6 +43,29 @@ enum class scan_code : uint8_t {
 // returns end_code: the key that leaves the loop the caller is in.
 uint8_t read_key(uint8_t end_code);
 
+// The mouse in the window: a left click, a move with the left button held,
+// or the second press of a double click (its first press came as a click; a
+// third press is a click again). x, y are adapter pixels of the screen.
+enum class pointer_kind : uint8_t { click, drag, double_click };
+struct pointer_event {
+  pointer_kind kind = pointer_kind::click;
+  int16_t x = 0, y = 0;
+};
+
+// A key code or a pointer event.
+struct input_event {
+  bool is_pointer = false;
+  uint8_t key = 0;  // when not a pointer event
+  pointer_event pointer{};
+};
+
+// As read_key, but a click or drag in the window's picture arrives as a
+// pointer event too. Only the window gives pointer events: scripted runs
+// and off-screen runs read keys alone. Clicks in the black border around
+// the picture are passed over; a drag that leaves the picture gives the
+// nearest pixel of its edge.
+input_event read_input(uint8_t end_code);
+
 // Upper-cases a key code: only 'a' to 'z' change.
 constexpr uint8_t key_upper(uint8_t code) {
   return (code >= 'a' && code <= 'z') ? static_cast<uint8_t>(code - 'a' + 'A') : code;

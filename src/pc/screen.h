@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "pc/graphics.h"
+#include "pc/keyboard.h"
 
 // Opens the screen for a start of graphics: off screen when a test installed
 // it, otherwise the window when there is a display, otherwise off screen when
@@ -37,11 +38,25 @@ struct key_codes {
 // expose and resize). Returns false once the user has closed the window.
 bool window_wait_key(const frame_view& frame, key_codes& key);
 
+// A key press or a left-button event of the mouse, in window pixels.
+struct window_input {
+  key_codes key;  // count 0 for a pointer event
+  bool pointer = false;
+  pointer_kind kind = pointer_kind::click;
+  int x = 0, y = 0;
+};
+// As window_wait_key, but a left click, double click or drag returns too.
+bool window_wait_input(const frame_view& frame, window_input& input);
+
+// Sets the window's title (nothing when no window is open).
+void window_set_title(const char* title);
+
 // Where the framebuffer is in the window: its top-left corner and the size
 // of one framebuffer pixel in window pixels.
 struct window_geometry {
   int x = 0, y = 0;                // framebuffer origin in the window
   int pixel_w = 1, pixel_h = 1;    // size of one framebuffer pixel
+  int w = 0, h = 0;                // size of the whole picture; 0 before the first draw
   int window_x = 0, window_y = 0;  // window position on the desktop
 };
 window_geometry window_current_geometry();

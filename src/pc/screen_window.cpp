@@ -13,6 +13,7 @@
 #include "pc/screen.h"
 #include "pc/window_keys.h"
 #include "pc/window_layout.h"
+#include "pc/window_pointer.h"
 
 #if defined(__SANITIZE_ADDRESS__)
 #define TARNWICK_LEAK_CHECKS 1
@@ -135,10 +136,7 @@ void draw(const frame_view& frame) {
   SDL_RenderClear(s.renderer);
   SDL_RenderCopy(s.renderer, s.texture, nullptr, &target);
   SDL_RenderPresent(s.renderer);
-  s.geometry.x = place.x;
-  s.geometry.y = place.y;
-  s.geometry.pixel_w = place.scale * frame.aspect_cols;
-  s.geometry.pixel_h = place.scale * frame.aspect_rows;
+  s.geometry = window_geometry_of(place, frame.aspect_cols, frame.aspect_rows);
   SDL_GetWindowPosition(s.window, &s.geometry.window_x, &s.geometry.window_y);
 }
 
@@ -199,6 +197,29 @@ bool take_event(const SDL_Event& event, const frame_view& frame, key_codes& key)
     default:
       return false;
   }
+}
+
+// A left press (a click, or the second press of a double click) or a move
+// with the left button held, in the renderer's pixels.
+bool take_pointer(const SDL_Event& event, window_input& input) {
+  int x = 0, y = 0;
+  if (event.type == SDL_MOUSEBUTTONDOWN && event.button.button == SDL_BUTTON_LEFT) {
+    input.kind = event.button.clicks == 2 ? pointer_kind::double_click : pointer_kind::click;
+    x = event.button.x, y = event.button.y;
+  } else if (event.type == SDL_MOUSEMOTION && (event.motion.state & SDL_BUTTON_LMASK) != 0) {
+    input.kind = pointer_kind::drag;
+    x = event.motion.x, y = event.motion.y;
+  } else {
+    return false;
+  }
+  window_state& s = state();
+  int window_w = 0, window_h = 0, out_w = 0, out_h = 0;
+  SDL_GetWindowSize(s.window, &window_w, &window_h);
+  SDL_GetRendererOutputSize(s.renderer, &out_w, &out_h);
+  input.pointer = true;
+  input.x = window_w > 0 ? static_cast<int>(static_cast<long long>(x) * out_w / window_w) : x;
+  input.y = window_h > 0 ? static_cast<int>(static_cast<long long>(y) * out_h / window_h) : y;
+  return true;
 }
 
 // SDL falls back to drivers that show nothing when there is no display.
@@ -305,20 +326,35 @@ void window_present(const frame_view& frame) {
   draw(frame);
 }
 
-bool window_wait_key(const frame_view& frame, key_codes& key) {
+bool window_wait_input(const frame_view& frame, window_input& input) {
   [[maybe_unused]] const library_allocations library;
   window_state& s = state();
   if (s.closed || !s.window) return false;
   window_present(frame);
   SDL_Event event;
   for (;;) {
-    key = key_codes{};
+    input = window_input{};
     if (SDL_WaitEvent(&event) == 0) {
       mark_closed();  // the event queue failed: nothing more will come
       return false;
     }
-    if (take_event(event, frame, key)) return !s.closed;
+    if (take_pointer(event, input)) return true;
+    if (take_event(event, frame, input.key)) return !s.closed;
   }
+}
+
+bool window_wait_key(const frame_view& frame, key_codes& key) {
+  window_input input;
+  do {
+    if (!window_wait_input(frame, input)) return false;
+  } while (input.pointer);
+  key = input.key;
+  return true;
+}
+
+void window_set_title(const char* title) {
+  [[maybe_unused]] const library_allocations library;
+  if (state().window) SDL_SetWindowTitle(state().window, title);
 }
 
 window_geometry window_current_geometry() {

@@ -148,6 +148,31 @@ void move_cursor(int16_t limit, int16_t& x, int16_t& y, int16_t r, void* image, 
   circle(x, y, r);
 }
 
+int16_t step_toward(int16_t from, int16_t to, int16_t low, int16_t high) {
+  if (to > from) return from < high ? (to < high ? to : high) : from;
+  if (to < from) return from > low ? (to > low ? to : low) : from;
+  return from;
+}
+
+void move_cursor_to(int16_t to_x, int16_t to_y, const cursor_bounds& bounds, int16_t& x, int16_t& y,
+                    int16_t r, void* image) {
+  const int16_t new_x = step_toward(x, to_x, bounds.left, bounds.right);
+  const int16_t new_y = step_toward(y, to_y, bounds.top, bounds.bottom);
+  if (new_x == x && new_y == y) return;
+  take_off_circle(x, y, r, image);
+  x = new_x;
+  y = new_y;
+  save_square(x, y, r, image);
+  circle(x, y, r);
+}
+
+void move_cursor_to_pointer(const pointer_event& pointer, const rect16& viewport,
+                            const cursor_bounds& bounds, int16_t& x, int16_t& y, int16_t r,
+                            void* image) {
+  move_cursor_to(step16(pointer.x, -viewport.left), step16(pointer.y, -viewport.top), bounds, x, y,
+                 r, image);
+}
+
 // ---- Readout box --------------------------------------------------------------
 
 void show_readout(const readout_box& box) {

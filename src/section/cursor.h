@@ -5,6 +5,7 @@
 // because the circle is drawn in the all-bits colour.
 #include <cstdint>
 
+#include "pc/keyboard.h"
 #include "section/plot_layout.h"
 
 struct cursor_state {
@@ -26,6 +27,31 @@ void save_cursor_square(cursor_state& cursor);
 // One cursor step by direction letter r R l L d D u U (1 or 10 pixels) when
 // the position before the step passes the limit test; otherwise nothing.
 void move_cursor(int16_t limit, int16_t& x, int16_t& y, int16_t r, void* image, char direction);
+
+// The limits of a cursor: smallest and largest x and y, relative to the
+// plot viewport.
+struct cursor_bounds {
+  int16_t left = 0, top = 0, right = 0, bottom = 0;
+};
+
+// Where one-pixel steps from `from` towards `to` end along one axis with
+// limits low and high: each step is made only while the position before it
+// is inside the limit on that side, so the result is `to` clamped to the
+// limit; a cursor already at or beyond the limit in that direction stays.
+int16_t step_toward(int16_t from, int16_t to, int16_t low, int16_t high);
+
+// Moves the cursor in one go to (to_x, to_y), or as far as the one-pixel
+// steps of move_cursor would take it within the bounds: the square at the
+// old place is put back, the new square saved and the circle drawn. Nothing
+// is drawn when the place does not change.
+void move_cursor_to(int16_t to_x, int16_t to_y, const cursor_bounds& bounds, int16_t& x, int16_t& y,
+                    int16_t r, void* image);
+
+// As move_cursor_to, towards the screen pixel under the pointer (the
+// plot viewport's origin taken off).
+void move_cursor_to_pointer(const pointer_event& pointer, const rect16& viewport,
+                            const cursor_bounds& bounds, int16_t& x, int16_t& y, int16_t r,
+                            void* image);
 
 // Draws the box's time and velocity. Leaves the box as the current viewport.
 void show_readout(const readout_box& box);

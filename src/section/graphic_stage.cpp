@@ -24,6 +24,7 @@
 #include "section/section_points.h"
 #include "section/section_target.h"
 #include "section/start_graphics.h"
+#include "section/view_caption.h"
 
 // ---- Stage state --------------------------------------------------------------
 
@@ -247,8 +248,16 @@ void run_graphic_stage(section_edit& edit) {
   graphic_stage s{edit, *edit.settings};
   enter_view(s);
   while (!s.quit) {
+    show_section_caption(s.area, s.settings, s.cursor);
     settextstyle(small_font, horiz_dir, 0);
-    const uint8_t code = key_upper(read_key('Q'));
-    run_command(s, section_command_for(code));
+    const input_event input = read_input('Q');
+    if (!input.is_pointer) {
+      run_command(s, section_command_for(key_upper(input.key)));
+      continue;
+    }
+    // A click places the cursor; a double click then opens the function there (F7).
+    place_section_cursor(s.cursor, s.area, input.pointer);
+    if (input.pointer.kind == pointer_kind::double_click)
+      run_command(s, section_command::edit_function);
   }
 }

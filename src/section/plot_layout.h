@@ -73,6 +73,11 @@ struct readout_box {
 void layout_section_view(const run_settings& settings, const function_table& table,
                          plot_layout& layout, section_plot_area& area, readout_box& box);
 
+// The numeric value of a text: its leading decimal number (blanks skipped,
+// then an optional sign, digits with an optional point and exponent); 0
+// without one. "101A" is 101.
+float leading_number(const char* text);
+
 // The data value at pixel p of an axis whose pixel p_first carries v_first
 // and p_last carries v_last; p is clamped to p_last, then to p_first.
 // Equal pixel ends give v_first.

@@ -8,6 +8,7 @@
 #include "pc/keyboard.h"
 #include "section/cursor.h"
 #include "section/point_pick.h"
+#include "section/view_caption.h"
 
 namespace {
 
@@ -68,15 +69,23 @@ void move_point_in_time(int16_t& x, int16_t& y, const section_plot_area& area,
   pick_up(x, y, r, image);
   box.velocity = function.pairs[pick.index].velocity;
 
+  show_move_caption(function, function.pairs[pick.index].time, box.velocity);
   for (;;) {
-    const move_key key = move_key_of(key_upper(read_key('W')));
-    if (key == move_key::put_down) break;
-    const cursor_step_order step = step_of_key(key, limits);
-    if (step.letter == '\0') continue;
-    move_cursor(step.limit, x, y, r, image, step.letter);
+    const input_event input = read_input('W');
+    if (input.is_pointer) {  // a click or drag: to the row under the pointer
+      move_cursor_to_pointer(input.pointer, area.viewport, {x, limits.upper, x, limits.lower}, x, y,
+                             r, image);
+    } else {
+      const move_key key = move_key_of(key_upper(input.key));
+      if (key == move_key::put_down) break;
+      const cursor_step_order step = step_of_key(key, limits);
+      if (step.letter == '\0') continue;
+      move_cursor(step.limit, x, y, r, image, step.letter);
+    }
     box.time = value_at_pixel(y, area.first_time_row, area.last_time_row, t0, t1);
     show_readout(box);
     use_viewport(area.viewport);
+    show_move_caption(function, box.time, box.velocity);
   }
 
   put_down(x, y, r, h, image, area.viewport, box, foreground, background);

@@ -18,36 +18,6 @@ int16_t px(int value) {
   return wrap16(value);
 }
 
-// The leading decimal number of a text (blanks skipped, then an optional
-// sign, digits with an optional point and exponent); 0 without one.
-float leading_number(const char* text) {
-  const char* p = text;
-  while (std::isspace(static_cast<unsigned char>(*p))) ++p;
-  const char* start = p;
-  if (*p == '+' || *p == '-') ++p;
-  bool digits = false;
-  while (std::isdigit(static_cast<unsigned char>(*p))) ++p, digits = true;
-  if (*p == '.') {
-    ++p;
-    while (std::isdigit(static_cast<unsigned char>(*p))) ++p, digits = true;
-  }
-  if (!digits) return 0.0f;
-  if (*p == 'e' || *p == 'E') {
-    const char* q = p + 1;
-    if (*q == '+' || *q == '-') ++q;
-    if (std::isdigit(static_cast<unsigned char>(*q))) {
-      while (std::isdigit(static_cast<unsigned char>(*q))) ++q;
-      p = q;
-    }
-  }
-  char number[64];
-  std::size_t length = static_cast<std::size_t>(p - start);
-  if (length >= sizeof number) length = sizeof number - 1;
-  std::memcpy(number, start, length);
-  number[length] = '\0';
-  return static_cast<float>(std::strtod(number, nullptr));
-}
-
 // The texts of both axes: the CDP range as entered, and the window's ends
 // formatted "%.0f" (shortened when too wide for their place).
 void set_axis_texts(const run_settings& settings, plot_layout& layout) {
@@ -111,6 +81,34 @@ void lay_out_readout_box(const plot_layout& layout, readout_box& box) {
 }
 
 }  // namespace
+
+float leading_number(const char* text) {
+  const char* p = text;
+  while (std::isspace(static_cast<unsigned char>(*p))) ++p;
+  const char* start = p;
+  if (*p == '+' || *p == '-') ++p;
+  bool digits = false;
+  while (std::isdigit(static_cast<unsigned char>(*p))) ++p, digits = true;
+  if (*p == '.') {
+    ++p;
+    while (std::isdigit(static_cast<unsigned char>(*p))) ++p, digits = true;
+  }
+  if (!digits) return 0.0f;
+  if (*p == 'e' || *p == 'E') {
+    const char* q = p + 1;
+    if (*q == '+' || *q == '-') ++q;
+    if (std::isdigit(static_cast<unsigned char>(*q))) {
+      while (std::isdigit(static_cast<unsigned char>(*q))) ++q;
+      p = q;
+    }
+  }
+  char number[64];
+  std::size_t length = static_cast<std::size_t>(p - start);
+  if (length >= sizeof number) length = sizeof number - 1;
+  std::memcpy(number, start, length);
+  number[length] = '\0';
+  return static_cast<float>(std::strtod(number, nullptr));
+}
 
 void layout_section_view(const run_settings& settings, const function_table& table,
                          plot_layout& layout, section_plot_area& area, readout_box& box) {

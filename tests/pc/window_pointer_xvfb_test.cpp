@@ -1,0 +1,121 @@
+// Mouse events of the real window (on a virtual X display) as the views
+// read them: read_input gives clicks, double clicks and drags in adapter
+// pixels and passes over clicks in the border; read_key gives keys alone.
+// The reads run in a child on a pseudo-terminal (keys come from the window
+// only while standard input is a terminal); what was read goes back through
+// a pipe.
+#include <SDL.h>
+#include <gtest/gtest.h>
+#include <pty.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "pc/graphics.h"
+#include "pc/keyboard.h"
+#include "pc/pc_internal.h"
+#include "pc/screen.h"
+#include "virtual_display.h"
+
+namespace {
+
+void push_button(int x, int y, uint8_t clicks, uint8_t button = SDL_BUTTON_LEFT) {
+  SDL_Event event{};
+  event.type = SDL_MOUSEBUTTONDOWN;
+  event.button.button = button;
+  event.button.state = SDL_PRESSED;
+  event.button.clicks = clicks;
+  event.button.x = x;
+  event.button.y = y;
+  SDL_PushEvent(&event);
+}
+
+void push_motion(int x, int y, uint32_t buttons) {
+  SDL_Event event{};
+  event.type = SDL_MOUSEMOTION;
+  event.motion.state = buttons;
+  event.motion.x = x;
+  event.motion.y = y;
+  SDL_PushEvent(&event);
+}
+
+void push_key(SDL_Scancode scancode, SDL_Keycode sym) {
+  SDL_Event event{};
+  event.type = SDL_KEYDOWN;
+  event.key.state = SDL_PRESSED;
+  event.key.keysym.scancode = scancode;
+  event.key.keysym.sym = sym;
+  SDL_PushEvent(&event);
+}
+
+std::string text_of(const input_event& event) {
+  if (!event.is_pointer) return "key " + std::to_string(event.key) + "; ";
+  const char* kinds[] = {"click", "drag", "double"};
+  return std::string(kinds[static_cast<int>(event.pointer.kind)]) + " " +
+         std::to_string(event.pointer.x) + "," + std::to_string(event.pointer.y) + "; ";
+}
+
+std::string reads_of_pointer_events() {
+  console_use_standard_io();
+  screen_install_automatic();
+  int16_t driver = driver_cga, mode = mode_cga_hi;  // rows doubled: the mapping's y differs from x
+  initgraph(&driver, &mode, "");
+  if (!screen_is_window()) return "no window";
+  const window_geometry g = window_current_geometry();
+  // The window pixel at the centre of framebuffer pixel (x, y).
+  auto wx = [&g](int x) { return g.x + x * g.pixel_w + g.pixel_w / 2; };
+  auto wy = [&g](int y) { return g.y + y * g.pixel_h + g.pixel_h / 2; };
+  std::string reads;
+  push_button(wx(351), wy(152), 1);
+  push_button(wx(351), wy(152), 2);
+  push_motion(wx(10), wy(20), 0);  // no button held: nothing
+  push_motion(wx(10), wy(20), SDL_BUTTON_LMASK);
+  push_button(wx(10), wy(20), 1, SDL_BUTTON_RIGHT);  // not the left button: nothing
+  // Left of the picture (the border, or off the window): passed over.
+  push_button(g.x - 1, wy(20), 1);
+  push_motion(g.x + g.w + 40, wy(20), SDL_BUTTON_LMASK);  // a drag beyond the edge: on it
+  push_key(SDL_SCANCODE_F1, SDLK_F1);
+  for (int i = 0; i < 6; ++i) reads += text_of(read_input('Q'));
+  // read_key passes over the mouse.
+  push_button(wx(100), wy(100), 1);
+  push_motion(wx(100), wy(100), SDL_BUTTON_LMASK);
+  push_key(SDL_SCANCODE_F2, SDLK_F2);
+  reads += "read_key " + std::to_string(read_key('Q'));
+  reads += " " + std::to_string(read_key('Q'));
+  closegraph();
+  return reads;
+}
+
+TEST(window_pointer_xvfb, pointer_events_reach_read_input_in_adapter_pixels) {
+  if (access("/usr/bin/Xvfb", X_OK) != 0) GTEST_SKIP() << "Xvfb is not installed";
+  const virtual_display display;
+  ASSERT_FALSE(display.name().empty()) << "Xvfb did not start";
+  int pipe_fds[2];
+  ASSERT_EQ(pipe(pipe_fds), 0);
+  int terminal = -1;
+  const pid_t child = forkpty(&terminal, nullptr, nullptr, nullptr);
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    close(pipe_fds[0]);
+    setenv("DISPLAY", display.name().c_str(), 1);
+    alarm(20);  // a read that waits for an event that never comes ends the child
+    const std::string report = reads_of_pointer_events();
+    if (write(pipe_fds[1], report.data(), report.size()) < 0) _exit(2);
+    _exit(0);
+  }
+  close(pipe_fds[1]);
+  std::string report;
+  char buffer[256];
+  ssize_t n = 0;
+  while ((n = read(pipe_fds[0], buffer, sizeof buffer)) > 0) report.append(buffer, n);
+  close(pipe_fds[0]);
+  waitpid(child, nullptr, 0);
+  close(terminal);
+  EXPECT_EQ(report,
+            "click 351,152; double 351,152; drag 10,20; drag 639,20; key 0; key 59; "
+            "read_key 0 60");
+}
+
+}  // namespace

@@ -79,8 +79,10 @@ struct ring_brush {
   }
   void stamp_four(int64_t a, int64_t b) const {
     const auto ia = static_cast<int32_t>(a), ib = static_cast<int32_t>(b);
-    stamp(cx + ia, cy + ib), stamp(cx - ia, cy + ib), stamp(cx + ia, cy - ib),
-        stamp(cx - ia, cy - ib);
+    stamp(cx + ia, cy + ib);
+    stamp(cx - ia, cy + ib);
+    stamp(cx + ia, cy - ib);
+    stamp(cx - ia, cy - ib);
   }
 };
 

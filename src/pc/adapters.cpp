@@ -11,10 +11,12 @@
 
 namespace {
 
+// Aspect ratios: rows over columns of the mode times 4 / 3, to four places
+// (CGA 200 / 480, Hercules 348 * 4 / 2160).
 constexpr std::array<adapter_mode, 3> adapters{{
-    {driver_cga, mode_cga_hi, 640, 200, 1, 1, 2, "640 x 200 CGA"},
-    {driver_egavga, mode_vga_hi, 640, 480, 15, 1, 1, "640 x 480 VGA"},
-    {driver_hercules, mode_herc_hi, 720, 348, 1, 2, 3, "720 x 348 HERCULES"},
+    {driver_cga, mode_cga_hi, 640, 200, 1, 1, 2, 4167, "640 x 200 CGA"},
+    {driver_egavga, mode_vga_hi, 640, 480, 15, 1, 1, 10000, "640 x 480 VGA"},
+    {driver_hercules, mode_herc_hi, 720, 348, 1, 2, 3, 6444, "720 x 348 HERCULES"},
 }};
 
 // The classic 16 colours of the PC's colour adapters.

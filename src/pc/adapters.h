@@ -4,14 +4,19 @@
 #include <cstdint>
 #include <string_view>
 
+// The scale of aspect ratios: a ratio of 1 is aspect_scale / aspect_scale.
+constexpr int16_t aspect_scale = 10000;
+
 struct adapter_mode {
   int16_t driver = 0;
   int16_t mode = 0;
   int16_t width = 0;
   int16_t height = 0;
-  int16_t max_colour = 0;   // colours - 1: every colour bit set
-  int16_t aspect_cols = 1;  // a pixel is shown aspect_cols wide and
-  int16_t aspect_rows = 1;  // aspect_rows tall (a 4:3 picture)
+  int16_t max_colour = 0;           // colours - 1: every colour bit set
+  int16_t aspect_cols = 1;          // a pixel is shown aspect_cols wide and
+  int16_t aspect_rows = 1;          // aspect_rows tall (a 4:3 picture)
+  int16_t aspect_x = aspect_scale;  // a pixel's width over its height on
+                                    // a 4:3 screen, times aspect_scale
   const char* name = "";
 };
 

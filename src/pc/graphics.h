@@ -93,8 +93,15 @@ void setlinestyle(int16_t style, uint16_t pattern, int16_t thickness);
 void moveto(int16_t x, int16_t y);
 void line(int16_t x1, int16_t y1, int16_t x2, int16_t y2);  // both end points drawn
 void rectangle(int16_t left, int16_t top, int16_t right, int16_t bottom);
-// Midpoint circle; the whole circle lies in the square x-r..x+r, y-r..y+r.
-// Takes the line thickness but not the line style.
+// The aspect ratio that keeps circles round on the screen: a pixel's width
+// over its height is xasp / yasp, with yasp 10000 after start (xasp: CGA
+// 4167, Hercules 6444, EGA/VGA 10000). setaspectratio ignores values below 1.
+void getaspectratio(int16_t* xasp, int16_t* yasp);
+void setaspectratio(int16_t xasp, int16_t yasp);
+// Midpoint circle drawn round through the aspect ratio: x radius the radius,
+// y radius radius * xasp / yasp rounded to the nearest pixel (at most
+// 32767), so it lies in the box x-r..x+r, y-ry..y+ry. Takes the line
+// thickness but not the line style.
 void circle(int16_t x, int16_t y, int16_t radius);
 
 // ---- Images -----------------------------------------------------------------

@@ -1,5 +1,6 @@
 // Colours, viewport, lines, shapes, images and framebuffer access of the
 // graphics functions, on the program-wide state.
+#include <algorithm>
 #include <cstdlib>
 
 #include "pc/graphics.h"
@@ -102,8 +103,24 @@ void rectangle(int16_t left, int16_t top, int16_t right, int16_t bottom) {
   raster_line(target, left, bottom, left, top, pen);
 }
 
+void getaspectratio(int16_t* xasp, int16_t* yasp) {
+  if (xasp != nullptr) *xasp = graphics().aspect_x;
+  if (yasp != nullptr) *yasp = graphics().aspect_y;
+}
+
+void setaspectratio(int16_t xasp, int16_t yasp) {
+  if (xasp < 1 || yasp < 1) return;
+  graphics().aspect_x = xasp;
+  graphics().aspect_y = yasp;
+}
+
 void circle(int16_t x, int16_t y, int16_t radius) {
-  raster_circle(graphics_target(), x, y, radius, drawing_colour(), graphics().line.thickness);
+  if (radius < 0) return;
+  const graphics_state& g = graphics();
+  const int64_t y_radius = (int64_t{radius} * g.aspect_x + g.aspect_y / 2) / g.aspect_y;
+  raster_ellipse(graphics_target(), x, y, radius,
+                 static_cast<int32_t>(std::min<int64_t>(y_radius, INT16_MAX)), drawing_colour(),
+                 g.line.thickness);
 }
 
 // ---- Images -----------------------------------------------------------------

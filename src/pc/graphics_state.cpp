@@ -27,6 +27,8 @@ void graphics_reset(const adapter_mode& adapter) {
   g.colour = adapter.max_colour;
   g.background = 0;
   g.line = linesettingstype{};
+  g.aspect_x = adapter.aspect_x;
+  g.aspect_y = aspect_scale;
   g.position_x = g.position_y = 0;
   g.text = text_settings{};
 }

@@ -24,6 +24,7 @@ struct graphics_state {
   int16_t colour = 0;
   int16_t background = 0;
   linesettingstype line;
+  int16_t aspect_x = aspect_scale, aspect_y = aspect_scale;  // of circles
   int16_t position_x = 0, position_y = 0;
   text_settings text;
   int16_t result = gr_ok;
@@ -36,5 +37,6 @@ raster_canvas graphics_canvas();
 // The current viewport as a drawing target.
 raster_target graphics_target();
 // Puts the state of a fresh start on the adapter: cleared screen, whole
-// screen viewport, highest colour, background 0, solid thin lines.
+// screen viewport, highest colour, background 0, solid thin lines, the
+// adapter's aspect ratio.
 void graphics_reset(const adapter_mode& adapter);

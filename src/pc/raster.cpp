@@ -63,6 +63,29 @@ void put_pixel(uint8_t& screen, uint8_t image, raster_put operation, uint8_t max
   }
 }
 
+// Plots the four mirror images of (a, b) around a centre, each as one
+// pixel or, for thick lines, a 3 x 3 block.
+struct ring_brush {
+  const raster_target& target;
+  int32_t cx = 0, cy = 0;
+  uint8_t colour = 0;
+  int16_t thickness = 1;
+
+  void stamp(int32_t px, int32_t py) const {
+    const int32_t reach = thickness >= 3 ? 1 : 0;
+    for (int32_t by = -reach; by <= reach; ++by) {
+      for (int32_t bx = -reach; bx <= reach; ++bx) plot_absolute(target, px + bx, py + by, colour);
+    }
+  }
+  void stamp_four(int64_t a, int64_t b) const {
+    const auto ia = static_cast<int32_t>(a), ib = static_cast<int32_t>(b);
+    stamp(cx + ia, cy + ib);
+    stamp(cx - ia, cy + ib);
+    stamp(cx + ia, cy - ib);
+    stamp(cx - ia, cy - ib);
+  }
+};
+
 int32_t image_side(int32_t a, int32_t b) {
   return std::min(std::abs(b - a) + 1, image_side_limit);
 }
@@ -111,28 +134,46 @@ void raster_line(const raster_target& target, int32_t x1, int32_t y1, int32_t x2
   }
 }
 
-void raster_circle(const raster_target& target, int32_t x, int32_t y, int32_t radius,
-                   uint8_t colour, int16_t thickness) {
-  if (radius < 0) return;
-  const int32_t cx = x + target.origin_x, cy = y + target.origin_y;
-  const int32_t brush = thickness >= 3 ? 1 : 0;
-  auto stamp = [&](int32_t px, int32_t py) {
-    for (int32_t by = -brush; by <= brush; ++by) {
-      for (int32_t bx = -brush; bx <= brush; ++bx) plot_absolute(target, px + bx, py + by, colour);
-    }
-  };
-  int32_t a = radius, b = 0, error = 1 - radius;
-  while (a >= b) {
-    stamp(cx + a, cy + b), stamp(cx - a, cy + b), stamp(cx + a, cy - b), stamp(cx - a, cy - b);
-    stamp(cx + b, cy + a), stamp(cx - b, cy + a), stamp(cx + b, cy - a), stamp(cx - b, cy - a);
-    ++b;
-    if (error < 0) {
-      error += 2 * b + 1;
+// The two regions of the midpoint ellipse: first stepping across from the
+// top while the curve is flatter than 45 degrees, then stepping down to the
+// middle row. Decision values are four times the ellipse's function at the
+// midpoint, so they stay whole numbers. With rx == ry the pixels are those
+// of the midpoint circle.
+void raster_ellipse(const raster_target& target, int32_t x, int32_t y, int32_t rx, int32_t ry,
+                    uint8_t colour, int16_t thickness) {
+  if (rx < 0 || ry < 0) return;
+  const ring_brush brush{target, x + target.origin_x, y + target.origin_y, colour, thickness};
+  const int64_t a2 = int64_t{rx} * rx, b2 = int64_t{ry} * ry;
+  int64_t px = 0, py = ry;
+  int64_t dx = 0, dy = 2 * a2 * py;
+  int64_t decision = 4 * b2 - 4 * a2 * ry + a2;
+  while (dx < dy) {
+    brush.stamp_four(px, py);
+    ++px;
+    dx += 2 * b2;
+    if (decision >= 0) {
+      --py;
+      dy -= 2 * a2;
+      decision += 4 * (dx - dy + b2);
     } else {
-      --a;
-      error += 2 * (b - a) + 1;
+      decision += 4 * (dx + b2);
     }
   }
+  decision -= b2 * (4 * px + 3) + a2 * (4 * py - 3);
+  for (; py > 0; --py) {
+    brush.stamp_four(px, py);
+    dy -= 2 * a2;
+    if (decision > 0) {
+      decision += 4 * (a2 - dy);
+    } else {
+      ++px;
+      dx += 2 * b2;
+      decision += 4 * (dx - dy + a2);
+    }
+  }
+  // The middle row runs out to the widest column: a flat ellipse reaches it
+  // in one row, more than one step across.
+  for (; px <= rx; ++px) brush.stamp_four(px, 0);
 }
 
 void raster_fill(const raster_canvas& canvas, const raster_rect& rect, uint8_t colour) {

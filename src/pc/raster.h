@@ -47,10 +47,13 @@ uint8_t raster_read(const raster_canvas& canvas, int32_t x, int32_t y);  // abso
 void raster_line(const raster_target& target, int32_t x1, int32_t y1, int32_t x2, int32_t y2,
                  const raster_pen& pen);
 
-// Midpoint circle: every pixel lies within x-r..x+r, y-r..y+r. Thickness 3
-// widens the ring by one pixel on each side. A negative radius draws nothing.
-void raster_circle(const raster_target& target, int32_t x, int32_t y, int32_t radius,
-                   uint8_t colour, int16_t thickness);
+// Midpoint ellipse with the half-axes rx (across) and ry (down): every pixel
+// lies within x-rx..x+rx, y-ry..y+ry and the extreme columns and rows are
+// reached; rx == ry gives the midpoint circle, ry == 0 the row of 2rx + 1
+// pixels. Thickness 3 widens the ring by one pixel on each side. A negative
+// half-axis draws nothing.
+void raster_ellipse(const raster_target& target, int32_t x, int32_t y, int32_t rx, int32_t ry,
+                    uint8_t colour, int16_t thickness);
 
 // Fills an absolute rectangle (cut to the canvas) with one colour.
 void raster_fill(const raster_canvas& canvas, const raster_rect& rect, uint8_t colour);

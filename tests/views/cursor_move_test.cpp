@@ -147,6 +147,57 @@ TEST_F(CursorMove, WithNoBufferAtAllTheCircleIsStillDrawnAndMoved) {
   free_cursor(third);
 }
 
+// A picture under the cursor that fits the CGA screen too.
+void draw_low_picture() {
+  setviewport(49, 40, 400, 190, 1);
+  clearviewport();
+  line(0, 50, 200, 50);
+  line(50, 0, 50, 120);
+  line(40, 44, 70, 58);
+  rectangle(44, 47, 60, 53);
+}
+
+// On CGA and Hercules the circle is flatter than its square: the square of
+// side 2r + 3 still takes it off whole at every step.
+TEST(CursorAspect, FlatterCircleIsRoundAndComesOffWithItsSquare) {
+  const struct {
+    int16_t driver;
+    int y_radius;  // of radius 7
+  } adapters[] = {{driver_cga, 3}, {driver_hercules, 5}};
+  const struct {
+    char letter;
+    int16_t limit, x, y;
+  } steps[] = {{'r', 300, 51, 50},  {'d', 300, 50, 51},  {'l', -300, 49, 50},
+               {'u', -300, 50, 49}, {'L', -300, 40, 50}, {'U', -300, 50, 40}};
+  for (const auto& a : adapters) {
+    SCOPED_TRACE(a.driver);
+    start_screen(a.driver);
+    setviewport(49, 40, 400, 190, 1);
+    clearviewport();
+    cursor_state cursor;
+    place_cursor(cursor, radius);
+    const int cx = 49 + 50, cy = 40 + 50;
+    const int all = set_pixels_in(0, 0, getmaxx(), getmaxy());
+    EXPECT_EQ(set_pixels_in(cx - 7, cy - a.y_radius, cx + 7, cy + a.y_radius), all);
+    EXPECT_NE(pixel_at(cx - 7, cy), 0);
+    EXPECT_NE(pixel_at(cx + 7, cy), 0);
+    EXPECT_NE(pixel_at(cx, cy - a.y_radius), 0);
+    EXPECT_NE(pixel_at(cx, cy + a.y_radius), 0);
+    free_cursor(cursor);
+
+    for (const auto& step : steps) {
+      draw_low_picture();
+      circle(step.x, step.y, radius);
+      const std::vector<uint8_t> expected = snapshot();
+      draw_low_picture();
+      place_cursor(cursor, radius);
+      move_cursor(step.limit, cursor.x, cursor.y, cursor.radius, cursor.image, step.letter);
+      EXPECT_EQ(differing_pixels(snapshot(), expected), 0) << step.letter;
+      free_cursor(cursor);
+    }
+  }
+}
+
 TEST_F(CursorMove, TenPixelStepNearTheSixteenBitEndSaturates) {
   place();
   cursor.x = 32766;

@@ -97,6 +97,29 @@ TEST(function_view_curve, markers_at_their_columns_and_rows) {
   }
 }
 
+TEST(function_view_curve, markers_are_round_on_every_adapter) {
+  const struct {
+    int16_t driver;
+    int y_radius;  // of the marker radius H / 2 = 4
+  } cases[] = {{driver_cga, 2}, {driver_hercules, 3}, {driver_egavga, 4}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.driver);
+    open_test_screen("", c.driver);
+    const view_geometry g = expected_geometry();
+    open_view(three_points);
+    ASSERT_EQ(g.h / 2, 4);
+    // The first point: its joining line leaves along its row to the right.
+    const int x = g.left + g.first_column;
+    const int y = g.top + g.first_row;
+    EXPECT_NE(screen_pixel(x - 4, y), 0);
+    EXPECT_EQ(screen_pixel(x - 5, y), 0);
+    EXPECT_NE(screen_pixel(x, y - c.y_radius), 0);
+    EXPECT_NE(screen_pixel(x, y + c.y_radius), 0);
+    EXPECT_EQ(screen_pixel(x, y - c.y_radius - 1), 0);
+    EXPECT_EQ(screen_pixel(x, y + c.y_radius + 1), 0);
+  }
+}
+
 TEST(function_view_curve, dotted_joining_lines_and_solid_markers) {
   open_test_screen("");
   const view_geometry g = expected_geometry();

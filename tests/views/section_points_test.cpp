@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -25,10 +26,11 @@ struct points_scene {
   readout_box box;
 };
 
-// VGA with a window of 0 to 1000 ms, function columns from labels 1..500.
-points_scene scene(float t0 = 0.0f, float t1 = 1000.0f) {
+// VGA (or the driver) with a window of 0 to 1000 ms, function columns from
+// labels 1..500.
+points_scene scene(float t0 = 0.0f, float t1 = 1000.0f, int16_t driver = driver_egavga) {
   points_scene s;
-  start_screen(driver_egavga);
+  start_screen(driver);
   s.settings.window_time_start = t0;
   s.settings.window_time_end = t1;
   return s;
@@ -122,6 +124,46 @@ TEST(SectionPoints, EqualWindowEndsPutPointsOnTheFirstRow) {
   add_function(s, "1", {{500, 2000}, {600, 2100}});
   lay_out(s);
   expect_markers(s, {{s.area.first_location_column, s.area.first_time_row, false}});
+}
+
+// Bounding box of the lit pixels of an absolute rectangle.
+struct ink_extent {
+  int left = 1 << 30, top = 1 << 30, right = -1, bottom = -1;
+};
+
+ink_extent ink_around(int cx, int cy, int reach) {
+  ink_extent e;
+  for (int y = cy - reach; y <= cy + reach; ++y) {
+    for (int x = cx - reach; x <= cx + reach; ++x) {
+      if (pixel_at(x, y) == 0) continue;
+      e.left = std::min(e.left, x), e.right = std::max(e.right, x);
+      e.top = std::min(e.top, y), e.bottom = std::max(e.bottom, y);
+    }
+  }
+  return e;
+}
+
+TEST(SectionPoints, CirclesAreRoundOnEveryAdapterAndSquaresKeepTheirSize) {
+  const struct {
+    int16_t driver;
+    int circle_rows;  // radius 3: y radius 1 (CGA), 2 (Hercules), 3 (VGA)
+  } cases[] = {{driver_cga, 3}, {driver_hercules, 5}, {driver_egavga, 7}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.driver);
+    points_scene s = scene(0.0f, 1000.0f, c.driver);
+    add_function(s, "100", {{200, 2000}, {600, 1000}});  // a circle, then a square
+    lay_out(s);
+    ASSERT_EQ(s.area.char_width / 2, 3);
+    draw_section_points(s.area, s.settings, s.table);
+    const int x = s.area.viewport.left + s.area.function_columns[0];
+    const ink_extent circle_ink = ink_around(x, s.area.viewport.top + row_of(s, 200), 6);
+    EXPECT_EQ(circle_ink.left, x - 3);
+    EXPECT_EQ(circle_ink.right, x + 3);
+    EXPECT_EQ(circle_ink.bottom - circle_ink.top + 1, c.circle_rows);
+    const ink_extent square_ink = ink_around(x, s.area.viewport.top + row_of(s, 600), 6);
+    EXPECT_EQ(square_ink.right - square_ink.left + 1, 7);
+    EXPECT_EQ(square_ink.bottom - square_ink.top + 1, 7);
+  }
 }
 
 TEST(SectionPoints, CharacterWidthOneGivesOnePixelMarkers) {

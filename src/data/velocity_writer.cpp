@@ -23,13 +23,20 @@ double written_value(float value) {
   return value == 0.0f ? 0.0 : double{value};
 }
 
-void write_label(std::FILE* out, const char* format, const velocity_function& function) {
-  std::string_view label = text_of(function.label);
+void write_label(std::FILE* out, const char* format, std::string_view label) {
   std::fprintf(out, format, static_cast<int>(label.size()), label.data());
 }
 
+// An empty label is written as "-": an empty label line would be a blank
+// line, which the reader takes for the end of the data, while "-" reads back
+// as the same empty label.
+std::string_view iso_label_line(const velocity_function& function) {
+  std::string_view label = text_of(function.label);
+  return label.empty() ? std::string_view(empty_label_line) : label;
+}
+
 void write_iso_function(std::FILE* out, const velocity_function& function) {
-  write_label(out, "%.*s\n", function);
+  write_label(out, "%.*s\n", iso_label_line(function));
   for (std::size_t k = 0; k < pairs_in_use(function); ++k) {
     const velocity_pair& pair = function.pairs[k];
     std::fprintf(out, "%.0f   %.0f\n", written_value(pair.time), written_value(pair.velocity));
@@ -38,7 +45,7 @@ void write_iso_function(std::FILE* out, const velocity_function& function) {
 }
 
 void write_define_function(std::FILE* out, const velocity_function& function) {
-  write_label(out, "HANDVEL %.*s", function);
+  write_label(out, "HANDVEL %.*s", text_of(function.label));
   int column = 0;
   for (std::size_t k = 0; k < pairs_in_use(function); ++k) {
     const velocity_pair& pair = function.pairs[k];

@@ -8,8 +8,13 @@
 
 #include "data/velocity_function.h"
 
-// Iso format, read back by the reader: per function the label line, one
-// line "time   velocity" per pair, then an empty line. Returns count.
+// The label line of a function without a label in the iso format: not a
+// blank line (which would end the data), and read back as an empty label.
+constexpr const char* empty_label_line = "-";
+
+// Iso format, read back by the reader: per function the label line (the
+// label, or empty_label_line), one line "time   velocity" per pair, then an
+// empty line. Returns count.
 int16_t write_iso(std::FILE* out, const function_table& table, int16_t count);
 
 // Define format: per function a "HANDVEL label" line, then card lines of up

@@ -75,9 +75,18 @@ std::string read_all(int fd) {
   return text;
 }
 
-// An unnamed temporary file (removed as soon as it is closed).
+// An unnamed temporary file (removed as soon as it is closed), closed on
+// exec: lpstat and lp get it only as the standard stream it is handed as.
+std::FILE* close_on_exec(std::FILE* file) {
+  if (file != nullptr && fcntl(fileno(file), F_SETFD, FD_CLOEXEC) != 0) {
+    std::fclose(file);
+    return nullptr;
+  }
+  return file;
+}
+
 struct temp_file {
-  std::FILE* file = std::tmpfile();
+  std::FILE* file = close_on_exec(std::tmpfile());
   ~temp_file() {
     if (file != nullptr) std::fclose(file);
   }

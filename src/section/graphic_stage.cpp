@@ -11,10 +11,12 @@
 #include "pc/console.h"
 #include "pc/graphics.h"
 #include "pc/keyboard.h"
+#include "pc/run_status.h"
 #include "section/cursor.h"
 #include "section/edit_history.h"
 #include "section/fitted_text.h"
 #include "section/iso_lines.h"
+#include "section/output_file.h"
 #include "section/plot_frame.h"
 #include "section/point_move.h"
 #include "section/screen_copy.h"
@@ -158,17 +160,25 @@ void edit_function(graphic_stage& s) {
 // ---- Write ---------------------------------------------------------------------------
 
 // Writes the whole table at the output's end; true when every byte reached
-// the file.
+// the file. A write that fails part way is cut back to the length before
+// it, so that no cut-off function is left to read back as a shorter one.
 bool write_table(graphic_stage& s) {
   std::FILE* out = s.edit.output;
   std::clearerr(out);
+  const off_t before = output_length(out);
   if (s.settings.output_format == 'd') {
     write_define(out, s.edit.table, s.settings.function_count);
   } else {
     write_iso(out, s.edit.table, s.settings.function_count);
   }
   const bool flushed = std::fflush(out) == 0;
-  return flushed && std::ferror(out) == 0;
+  const bool written = flushed && std::ferror(out) == 0;
+  s.edit.last_write_failed = !written;
+  if (!written) {
+    cut_back_output(out, before);
+    note_output_failure();
+  }
+  return written;
 }
 
 void draw_footer(const graphic_stage& s) {

@@ -12,7 +12,8 @@ struct section_edit {
   run_settings* settings = nullptr;
   std::FILE* output = nullptr;  // open output file, or nullptr for "none"
   bool output_open = false;
-  function_table table{};  // filled anew by every pass's read
+  bool last_write_failed = false;  // the last F6 did not reach the disk (and was cut back)
+  function_table table{};          // filled anew by every pass's read
   text_field<footer_capacity> footer{' ', '\0'};
   text_field<iso_legend_capacity> legend{};  // the legend the contouring last drew
 };

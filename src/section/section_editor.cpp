@@ -2,8 +2,6 @@
 // read and graphic stage, and the status handed back to the file loop.
 #include "section/section_editor.h"
 
-#include <sys/stat.h>
-
 #include <cstdio>
 #include <string_view>
 
@@ -12,6 +10,8 @@
 #include "data/velocity_reader.h"
 #include "pc/console.h"
 #include "pc/keyboard.h"
+#include "pc/run_status.h"
+#include "section/output_file.h"
 #include "section/section_edit.h"
 
 namespace {
@@ -20,33 +20,36 @@ bool names_no_output(std::string_view name) {
   return equals_ignoring_case(name, "none");
 }
 
-// True when both names lead to one existing file on disk, however written.
-bool same_file(const char* first, const char* second) {
-  struct stat a {
-  }, b{};
-  if (stat(first, &a) != 0 || stat(second, &b) != 0) return false;
-  return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
-}
-
+// The error line, then the line that says why, then the key.
 void report_output_failure(const char* name, const char* reason) {
+  note_output_failure();
   console_printf("\n\nERROR OPENING OUTPUT FILE %s\n", name);
-  if (reason != nullptr) console_printf("%s\n", reason);
+  console_printf("%s\n", reason);
   console_printf("Press any key to continue...");
   read_key('\r');
 }
 
-// Opens the output file unless it is "none"; false when the edit cannot go on.
+// Opens the output file unless it is "none"; false when the edit cannot go
+// on. The source is never opened for writing, and what the output held is
+// kept as name~ before it is emptied (or, when that cannot be done, the
+// output is left as it is and refused).
 bool open_output(section_edit& edit) {
   run_settings& settings = *edit.settings;
   const char* name = settings.output_file.data();
+  const char* source = settings.source_file.data();
   if (names_no_output(text_of(settings.output_file))) return true;
-  if (same_file(name, settings.source_file.data())) {
+  if (same_file(name, source)) {
     report_output_failure(name, "It is the input file: opening it would empty the input file.");
     return false;
   }
-  edit.output = std::fopen(name, "w");
+  char reason[output_reason_capacity] = {};
+  if (!keep_earlier_output(name, source, reason, sizeof reason)) {
+    report_output_failure(name, reason);
+    return false;
+  }
+  edit.output = open_output_file(name, reason, sizeof reason);
   if (edit.output == nullptr) {
-    report_output_failure(name, nullptr);
+    report_output_failure(name, reason);
     return false;
   }
   edit.output_open = true;
@@ -57,11 +60,12 @@ bool open_output(section_edit& edit) {
 // Closes the output file; data that did not reach the disk is reported.
 void close_output(section_edit& edit) {
   if (!edit.output_open) return;
-  bool failed = std::ferror(edit.output) != 0;
+  bool failed = edit.last_write_failed || std::ferror(edit.output) != 0;
   failed = std::fclose(edit.output) != 0 || failed;
   edit.output = nullptr;
   edit.output_open = false;
   if (!failed) return;
+  note_output_failure();
   console_printf("\n\nERROR WRITING OUTPUT FILE %s\n", edit.settings->output_file.data());
   console_printf("Press any key to continue...");
   read_key('\r');

@@ -1,6 +1,8 @@
 // Reading the source file named in the run settings, and the report when it
 // cannot be opened.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -32,8 +34,22 @@ TEST(ReadVelocityFile, ReadsTheNamedFileAsDosText) {
   EXPECT_EQ(test_console_output(), "");
 }
 
+// Only regular files are read: a folder, a FIFO (with or without a writer
+// holding it open) and an endless device are refused at once, as files that
+// cannot be opened, without waiting and without reading.
 TEST(ReadVelocityFile, UnopenableFileIsReportedAndChangesNothing) {
-  for (const char* name : {"/tmp/no_such_dir_tarnwick/line1.vel", "/tmp"}) {
+  char folder[] = "/tmp/tarnwick_reader_XXXXXX";
+  ASSERT_NE(mkdtemp(folder), nullptr);
+  const std::string fifo = std::string(folder) + "/nobody_writes.vel";
+  const std::string held = std::string(folder) + "/held_open.vel";
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  ASSERT_EQ(mkfifo(held.c_str(), 0600), 0);
+  const int writer = open(held.c_str(), O_RDWR | O_NONBLOCK);  // a writer that never writes
+  ASSERT_GE(writer, 0);
+  const std::string names[] = {"/tmp/no_such_dir_tarnwick/line1.vel", "/tmp", fifo, held,
+                               "/dev/zero"};
+  for (const std::string& text : names) {
+    const char* name = text.c_str();
     run_settings settings;
     set_text(settings.source_file, name);
     settings.function_count = 7;
@@ -57,6 +73,10 @@ TEST(ReadVelocityFile, UnopenableFileIsReportedAndChangesNothing) {
     EXPECT_STREQ(table[0].label.data(), "keep");
     EXPECT_EQ(table[0].pair_count, 3);
   }
+  close(writer);
+  unlink(fifo.c_str());
+  unlink(held.c_str());
+  rmdir(folder);
 }
 
 }  // namespace

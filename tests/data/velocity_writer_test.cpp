@@ -89,13 +89,17 @@ TEST(Writers, ZeroWithoutSignNegativeBelowZeroWithIt) {
   EXPECT_EQ(written(write_define, table, 1), "HANDVEL 5\n0\t1500\t1000\t0\t-0\t2000\n");
 }
 
-std::string iso_round_trip(const function_table& table, int16_t count, int copies) {
+// Writes the table copies times and reads it back with the CDP range
+// starting at first_cdp (an empty label has the value 0).
+std::string iso_round_trip(const function_table& table, int16_t count, int copies,
+                           const char* first_cdp = "1") {
   std::FILE* file = std::tmpfile();
   EXPECT_NE(file, nullptr);
   if (file == nullptr) return {};
   for (int i = 0; i < copies; ++i) write_iso(file, table, count);
   std::rewind(file);
   loaded_result result;
+  set_text(result.settings.first_cdp, first_cdp);
   line_source source = file_line_source(file);
   result.status = read_velocity_stream(source, result.settings, result.table);
   std::fclose(file);
@@ -108,6 +112,21 @@ TEST(IsoRoundTrip, ValidTableReadsBackRounded) {
   table[0] = make_function("12", {{0.0f, 1500.0f}, {1234.4f, 99.6f}, {9999999.0f, 0.0f}});
   table[1] = make_function("3", {{500.0f, 2200.0f}, {-0.0f, 2300.0f}});
   EXPECT_EQ(iso_round_trip(table, 2, 1), "12: 0/1500 1234/100 9999999/0 | 3: 500/2200 0/2300");
+}
+
+// A function without a label (its label line began with another character)
+// is written with the label line "-", not a blank line that would end the
+// data there: every function after it reads back too. The define card keeps
+// its plain "HANDVEL " line.
+TEST(IsoRoundTrip, FunctionWithoutLabelReadsBackAndSoDoTheOnesAfterIt) {
+  function_table table{};
+  table[0] = make_function("", {{0.0f, 1500.0f}});
+  table[1] = make_function("7", {{10.0f, 1600.0f}});
+  table[2] = make_function("", {{20.0f, 1700.0f}, {30.0f, 1800.0f}});
+  EXPECT_EQ(written(write_iso, table, 3),
+            "-\n0   1500\n\n7\n10   1600\n\n-\n20   1700\n30   1800\n\n");
+  EXPECT_EQ(written(write_define, table, 1), "HANDVEL \n0\t1500\n");
+  EXPECT_EQ(iso_round_trip(table, 3, 1, "0"), ": 0/1500 | 7: 10/1600 | : 20/1700 30/1800");
 }
 
 TEST(IsoRoundTrip, FullTableReadsBackWhole) {

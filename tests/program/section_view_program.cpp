@@ -132,7 +132,7 @@ TEST_P(section_view_program, output_that_cannot_take_the_data_is_reported) {
   const program_run run = run_program(
       GetParam(), folder, "line1.vel\nout\ni\n" + accept_display + "@q" + "quit\n\nexit\n");
   EXPECT_TRUE(run.finished);
-  EXPECT_EQ(run.exit_status, 0);
+  EXPECT_EQ(run.exit_status, 3) << "an output that could not be written";
   EXPECT_NE(run.out.find("ERROR WRITING OUTPUT FILE out.iso"), std::string::npos) << run.out;
 }
 

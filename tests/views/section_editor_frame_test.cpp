@@ -85,13 +85,23 @@ TEST_F(EditFrame, NamesLikeNoneAreFiles) {
   }
 }
 
-TEST_F(EditFrame, UnopenableOutputIsReportedAndTheEditEnds) {
-  const std::string names[] = {dir + "/no_such_dir/out.iso", dir, ""};
-  for (const std::string& name : names) {
-    EXPECT_EQ(edit(name, "kquit\n"), status_go_on) << name;
-    EXPECT_EQ(test_console_output(),
-              "\n\nERROR OPENING OUTPUT FILE " + name + "\nPress any key to continue...");
-    EXPECT_EQ(unread_line(), "quit") << "one key only, and no dialog: " << name;
+// The line after the error gives the system's reason.
+TEST_F(EditFrame, UnopenableOutputIsReportedWithItsReasonAndTheEditEnds) {
+  ASSERT_EQ(mkfifo("reader_less", 0600), 0);
+  const struct {
+    std::string name;
+    const char* reason;
+  } cases[] = {
+      {dir + "/no_such_dir/out.iso", "No such file or directory"},
+      {dir, "Is a directory"},
+      {"", "No such file or directory"},
+      {"reader_less", "No such device or address"},  // a FIFO nobody reads: no wait
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(edit(c.name, "kquit\n"), status_go_on) << c.name;
+    EXPECT_EQ(test_console_output(), "\n\nERROR OPENING OUTPUT FILE " + c.name + "\n" + c.reason +
+                                         "\nPress any key to continue...");
+    EXPECT_EQ(unread_line(), "quit") << "one key only, and no dialog: " << c.name;
   }
 }
 

@@ -1,0 +1,378 @@
+// Faults around files, the output and the exit status, run through the
+// built programs: each case sets up a work folder, runs a scripted session
+// and states what the user sees (a console line), every file in the folder
+// afterwards with its bytes (the source unchanged, an earlier output kept as
+// name~, never a cut-off table) and the exit status.
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <optional>
+#include <ostream>
+#include <sstream>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "pc/print_reading.h"
+#include "program/acceptance_support.h"
+
+namespace {
+
+using namespace acceptance;
+
+const std::string keep_display = "\n\n\n\n\n\n\n";  // the seven display answers kept
+
+// 20 functions of 10 pairs, laid out as the iso writer writes them, so that
+// one F6 of it writes exactly these bytes.
+std::string source_table() {
+  std::string text;
+  for (int f = 1; f <= 20; ++f) {
+    text += std::to_string(f) + "\n";
+    for (int k = 0; k < 10; ++k)
+      text += std::to_string(200 * k) + "   " + std::to_string(1500 + 100 * k + f) + "\n";
+    text += "\n";
+  }
+  return text;
+}
+
+const std::string source = source_table();
+
+// Two functions, the first without a label (its label line is "-200").
+const std::string unlabelled_source = "-200\n0   1500\n1000   2000\n\n7\n0   1600\n\n";
+const std::string unlabelled_written = "-\n0   1500\n1000   2000\n\n7\n0   1600\n\n";
+
+const std::string earlier = "earlier output\n";
+
+struct folder_file {
+  std::string name;
+  std::optional<std::string> bytes;  // nullopt: not read (a folder, a FIFO)
+};
+
+struct fault_case {
+  const char* name;
+  void (*setup)(const std::string& folder);  // after src.vel has been put there
+  std::string script;
+  const char* sees;                // a whole console line the user sees; nullptr: no error at all
+  std::vector<folder_file> files;  // every file of the folder afterwards
+  int exit_status;
+  rlim_t file_size_limit = RLIM_INFINITY;  // the largest file the run may write
+};
+
+void PrintTo(const fault_case& c, std::ostream* os) {
+  *os << c.name;
+}
+
+std::string at(const std::string& folder, const char* name) {
+  return folder + "/" + name;
+}
+
+void nothing(const std::string&) {}
+
+void earlier_output(const std::string& folder) {
+  write_file(at(folder, "out.iso"), earlier);
+}
+
+void older_backup(const std::string& folder) {
+  earlier_output(folder);
+  write_file(at(folder, "out.iso~"), "older backup\n");
+}
+
+void source_as_backup_name(const std::string& folder) {
+  earlier_output(folder);
+  write_file(at(folder, "out.iso~"), source);
+}
+
+void backup_name_links_to_source(const std::string& folder) {
+  earlier_output(folder);
+  symlink("src.vel", at(folder, "out.iso~").c_str());
+}
+
+void backup_name_hard_link_of_source(const std::string& folder) {
+  earlier_output(folder);
+  link(at(folder, "src.vel").c_str(), at(folder, "out.iso~").c_str());
+}
+
+void backup_name_is_a_folder(const std::string& folder) {
+  earlier_output(folder);
+  mkdir(at(folder, "out.iso~").c_str(), 0700);
+}
+
+void output_name_of_source(const std::string& folder) {
+  link(at(folder, "src.vel").c_str(), at(folder, "same.iso").c_str());
+}
+
+void fifo_source(const std::string& folder) {
+  mkfifo(at(folder, "pipe.vel").c_str(), 0600);
+}
+
+void fifo_output(const std::string& folder) {
+  mkfifo(at(folder, "pipe.iso").c_str(), 0600);
+}
+
+void unlabelled(const std::string& folder) {
+  write_file(at(folder, "src.vel"), unlabelled_source);
+}
+
+// One and a half tables fit under the limit: the first F6 is whole, the
+// second stops part way.
+const rlim_t table_and_a_half = source.size() + source.size() / 2;
+
+const fault_case cases[] = {
+    {"enter_at_the_output_question_keeps_the_earlier_output",
+     nothing,
+     "src.vel\nout\ni\n" + keep_display + "@q" + "quit\n" + "\n\n" + keep_display + "q" +
+         "quit\nexit\n",
+     nullptr,
+     {{"out.iso", ""}, {"out.iso~", source}, {"src.vel", source}},
+     0},
+    {"older_backup_is_replaced",
+     older_backup,
+     "src.vel\nout\ni\n" + keep_display + "q" + "quit\nexit\n",
+     nullptr,
+     {{"out.iso", ""}, {"out.iso~", earlier}, {"src.vel", source}},
+     0},
+    {"empty_output_needs_no_backup",
+     [](const std::string& f) { write_file(at(f, "out.iso"), ""); },
+     "src.vel\nout\ni\n" + keep_display + "@q" + "quit\nexit\n",
+     nullptr,
+     {{"out.iso", source}, {"src.vel", source}},
+     0},
+    {"backup_name_is_the_source",
+     source_as_backup_name,
+     "out.iso~\nout\ni\nkexit\n",
+     "out.iso~ is the input file: keeping the earlier output there would replace the input file.",
+     {{"out.iso", earlier}, {"out.iso~", source}, {"src.vel", source}},
+     3},
+    {"backup_name_links_to_the_source",
+     backup_name_links_to_source,
+     "src.vel\nout\ni\nkexit\n",
+     "out.iso~ is the input file: keeping the earlier output there would replace the input file.",
+     {{"out.iso", earlier}, {"out.iso~", source}, {"src.vel", source}},
+     3},
+    {"backup_name_is_a_hard_link_of_the_source",
+     backup_name_hard_link_of_source,
+     "src.vel\nout\ni\nkexit\n",
+     "out.iso~ is the input file: keeping the earlier output there would replace the input file.",
+     {{"out.iso", earlier}, {"out.iso~", source}, {"src.vel", source}},
+     3},
+    {"backup_that_cannot_be_made_leaves_the_output_as_it_was",
+     backup_name_is_a_folder,
+     "src.vel\nout\ni\nkexit\n",
+     "The earlier output could not be kept as out.iso~: Is a directory",
+     {{"out.iso", earlier}, {"out.iso~", std::nullopt}, {"src.vel", source}},
+     3},
+    {"output_that_is_the_source_is_refused",
+     output_name_of_source,
+     "src.vel\nsame\ni\nkexit\n",
+     "It is the input file: opening it would empty the input file.",
+     {{"same.iso", source}, {"src.vel", source}},
+     3},
+    {"output_that_cannot_be_created_says_why",
+     nothing,
+     "src.vel\nno/out\ni\nkexit\n",
+     "No such file or directory",
+     {{"src.vel", source}},
+     3},
+    {"fifo_output_without_reader_is_refused_at_once",
+     fifo_output,
+     "src.vel\npipe\ni\nkexit\n",
+     "No such device or address",
+     {{"pipe.iso", std::nullopt}, {"src.vel", source}},
+     3},
+    {"failed_write_is_cut_back_to_whole_tables",
+     nothing,
+     "src.vel\nout\ni\n" + keep_display + "@@@q" + "quit\nkexit\n",
+     "ERROR WRITING OUTPUT FILE out.iso",
+     {{"out.iso", source}, {"src.vel", source}},
+     3,
+     table_and_a_half},
+    {"first_write_failing_part_way_leaves_an_empty_output",
+     nothing,
+     "src.vel\nout\ni\n" + keep_display + "@q" + "quit\nkexit\n",
+     "ERROR WRITING OUTPUT FILE out.iso",
+     {{"out.iso", ""}, {"src.vel", source}},
+     3,
+     source.size() / 2},
+    {"fifo_source_is_refused_at_once",
+     fifo_source,
+     "pipe.vel\nout\ni\n" + keep_display + "kexit\n",
+     "***ERROR OPENING pipe.vel***",
+     {{"out.iso", ""}, {"pipe.vel", std::nullopt}, {"src.vel", source}},
+     0},
+    {"endless_device_source_is_refused_at_once",
+     nothing,
+     "/dev/zero\nout\ni\n" + keep_display + "kexit\n",
+     "***ERROR OPENING /dev/zero***",
+     {{"out.iso", ""}, {"src.vel", source}},
+     0},
+    {"function_without_label_is_written_so_that_all_read_back",
+     unlabelled,
+     "src.vel\nout\ni\n0\n\n\n\n\n\n\n@q" + std::string("quit\n") + "out.iso\nback\ni\n" +
+         keep_display + "@q" + "quit\nexit\n",
+     nullptr,
+     {{"back.iso", unlabelled_written},
+      {"out.iso", unlabelled_written},
+      {"src.vel", unlabelled_source}},
+     0},
+    {"malformed_number_ends_with_two",
+     nothing,
+     "src.vel\nout\ni\n\n\n12x\n",
+     nullptr,
+     {{"out.iso", ""}, {"src.vel", source}},
+     2},
+    {"end_of_input_after_a_written_edit_is_success",
+     nothing,
+     "src.vel\nout\ni\n" + keep_display + "@q",
+     nullptr,
+     {{"out.iso", source}, {"src.vel", source}},
+     0},
+};
+
+// Files larger than limit cannot be written while it lives, by this process
+// and the programs it starts; a write beyond it fails (EFBIG) instead of
+// raising SIGXFSZ.
+class file_size_limit {
+ public:
+  explicit file_size_limit(rlim_t limit) {
+    getrlimit(RLIMIT_FSIZE, &old_limit_);
+    old_handler_ = signal(SIGXFSZ, SIG_IGN);
+    rlimit lowered = old_limit_;
+    lowered.rlim_cur = limit;
+    setrlimit(RLIMIT_FSIZE, &lowered);
+  }
+  ~file_size_limit() {
+    setrlimit(RLIMIT_FSIZE, &old_limit_);
+    signal(SIGXFSZ, old_handler_);
+  }
+  file_size_limit(const file_size_limit&) = delete;
+  file_size_limit& operator=(const file_size_limit&) = delete;
+
+ private:
+  rlimit old_limit_{};
+  void (*old_handler_)(int) = SIG_DFL;
+};
+
+program_run run_case(const fault_case& c, const char* program, const std::string& folder) {
+  if (c.file_size_limit == RLIM_INFINITY) return run_program(program, folder, c.script);
+  const file_size_limit limit(c.file_size_limit);
+  return run_program(program, folder, c.script);
+}
+
+class files_faults : public ::testing::TestWithParam<fault_case> {};
+
+TEST_P(files_faults, user_sees_files_hold_exit_status_tells) {
+  const fault_case& c = GetParam();
+  for (const char* program : {TARNWICK_BIN, TARNWICK186_BIN}) {
+    SCOPED_TRACE(program);
+    const std::string folder = make_work_folder();
+    ASSERT_FALSE(folder.empty());
+    const folder_cleanup cleanup{folder};
+    write_file(at(folder, "src.vel"), source);
+    c.setup(folder);
+    const program_run run = run_case(c, program, folder);
+
+    ASSERT_TRUE(run.finished) << "stopped at the deadline";
+    EXPECT_EQ(run.err.find("runtime error"), std::string::npos) << run.err;
+    EXPECT_EQ(run.err.find("Sanitizer"), std::string::npos) << run.err;
+    if (c.sees != nullptr) {
+      EXPECT_NE(run.out.find(std::string("\n") + c.sees + "\n"), std::string::npos) << run.out;
+    } else {
+      EXPECT_EQ(run.out.find("ERROR"), std::string::npos) << run.out;
+    }
+    std::vector<std::string> names;
+    for (const folder_file& file : c.files) names.push_back(file.name);
+    EXPECT_EQ(folder_names(folder), names) << "no other file, no temporary left";
+    for (const folder_file& file : c.files) {
+      if (file.bytes) {
+        EXPECT_EQ(read_file(folder + "/" + file.name), *file.bytes) << file.name;
+      }
+    }
+    EXPECT_EQ(run.exit_status, c.exit_status);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(files, files_faults, ::testing::ValuesIn(cases),
+                         [](const auto& p) { return std::string(p.param.name); });
+
+// The descriptors held by the programs the printing started, from stand-ins
+// that list them on standard error ("== name", then ls -l /proc/self/fd of
+// an ls they start, which inherits all but standard output as they hold it,
+// then "=="): per listing, the program's name and each number with what it
+// leads to.
+struct descriptor_listing {
+  std::string program;
+  std::vector<std::pair<int, std::string>> held;
+};
+
+std::vector<descriptor_listing> listings(const std::string& err) {
+  std::vector<descriptor_listing> found;
+  std::istringstream lines(err);
+  bool inside = false;
+  for (std::string line; std::getline(lines, line);) {
+    if (line.rfind("== ", 0) == 0) {
+      found.push_back({line.substr(3), {}});
+      inside = true;
+    } else if (line == "==") {
+      inside = false;
+    } else if (const std::size_t arrow = line.find(" -> "); inside && arrow != std::string::npos) {
+      const std::size_t number = line.rfind(' ', arrow - 1);
+      found.back().held.emplace_back(std::stoi(line.substr(number + 1, arrow - number - 1)),
+                                     line.substr(arrow + 4));
+    }
+  }
+  return found;
+}
+
+std::string target_of(const descriptor_listing& listing, int fd) {
+  for (const auto& [number, target] : listing.held)
+    if (number == fd) return target;
+  return {};
+}
+
+// lpstat and lp, started while an output file is open and a temporary print
+// stream exists, get neither of them beyond the standard stream they are
+// handed (lpstat's answer, lp's page).
+TEST(files_faults_printing, programs_started_inherit_no_output_file_and_no_print_stream) {
+  for (const char* program : {TARNWICK_BIN, TARNWICK186_BIN}) {
+    SCOPED_TRACE(program);
+    const std::string folder = make_work_folder();
+    ASSERT_FALSE(folder.empty());
+    const folder_cleanup cleanup{folder};
+    const std::string bin = folder + "/.bin";
+    ASSERT_EQ(mkdir(bin.c_str(), 0700), 0);
+    const auto stand_in = [&bin](const std::string& name, const std::string& then) {
+      write_file(bin + "/" + name, "#!/bin/sh\nPATH=/usr/bin:/bin\n{ echo '== " + name +
+                                       "'; ls -l /proc/self/fd; echo '=='; } >&2\n" + then);
+      return chmod((bin + "/" + name).c_str(), 0700) == 0;
+    };
+    ASSERT_TRUE(stand_in("lpstat", "echo 'system default destination: desk'\n"));
+    ASSERT_TRUE(stand_in("lp", "cat > /dev/null\n"));
+    write_file(at(folder, "src.vel"), source);
+
+    const print_reading::search_path path(bin + ":" + print_reading::start_path);
+    const adapter_setting cga("cga");  // the section view prints on CGA
+    const program_run run =
+        run_program(program, folder, "src.vel\nout\ni\n" + keep_display + "?q" + "quit\nexit\n");
+    ASSERT_TRUE(run.finished);
+    EXPECT_EQ(run.exit_status, 0) << run.err;
+
+    const std::vector<descriptor_listing> found = listings(run.err);
+    ASSERT_FALSE(found.empty()) << run.err;
+    EXPECT_EQ(found.back().program, "lp") << "the page went to lp: " << run.err;
+    const std::string temporary = "(deleted)";  // an unnamed temporary file
+    EXPECT_NE(target_of(found.back(), 0).find(temporary), std::string::npos) << "lp reads the page";
+    for (const descriptor_listing& listing : found) {
+      for (const auto& [fd, target] : listing.held) {
+        if (fd <= 2 || target.rfind("/proc/", 0) == 0) continue;  // ls's own folder
+        EXPECT_EQ(target.find("out.iso"), std::string::npos) << listing.program << " fd " << fd;
+        EXPECT_EQ(target.find(temporary), std::string::npos) << listing.program << " fd " << fd;
+      }
+    }
+  }
+}
+
+}  // namespace

@@ -64,7 +64,10 @@ void write_define_function(std::FILE* out, const velocity_function& function) {
 
 int16_t write_iso(std::FILE* out, const function_table& table, int16_t count) {
   for (int16_t i = 0; i < functions_in_use(count); ++i) {
-    write_iso_function(out, table[static_cast<std::size_t>(i)]);
+    const velocity_function& function = table[static_cast<std::size_t>(i)];
+    // A block without pairs would read back as the end of the data, losing
+    // every function after it; a function left without pairs is not written.
+    if (pairs_in_use(function) > 0) write_iso_function(out, function);
   }
   return count;
 }

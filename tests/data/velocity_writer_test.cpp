@@ -49,7 +49,7 @@ struct format_case {
 
 TEST(Writers, ExactBytesByPairCount) {
   const format_case cases[] = {
-      {0, "100\n\n", "HANDVEL 100\n"},
+      {0, "", "HANDVEL 100\n"},  // no block for a function without pairs
       {1, "100\n0   1500\n\n", "HANDVEL 100\n0\t1500\n"},
       {4, "100\n0   1500\n100   1510\n200   1520\n300   1530\n\n",
        "HANDVEL 100\n0\t1500\t100\t1510\t200\t1520\t300\t1530\n"},
@@ -127,6 +127,20 @@ TEST(IsoRoundTrip, FunctionWithoutLabelReadsBackAndSoDoTheOnesAfterIt) {
             "-\n0   1500\n\n7\n10   1600\n\n-\n20   1700\n30   1800\n\n");
   EXPECT_EQ(written(write_define, table, 1), "HANDVEL \n0\t1500\n");
   EXPECT_EQ(iso_round_trip(table, 3, 1, "0"), ": 0/1500 | 7: 10/1600 | : 20/1700 30/1800");
+}
+
+// A function whose pairs were all deleted is left out of the listing (its
+// label line and the empty line would end the data there); the functions
+// after it read back. The define card keeps its lone "HANDVEL" line.
+TEST(IsoRoundTrip, FunctionWithoutPairsIsLeftOutAndTheOnesAfterItReadBack) {
+  function_table table{};
+  table[0] = make_function("1", {{0.0f, 1500.0f}});
+  table[1] = make_function("2", {});
+  table[2] = make_function("3", {{20.0f, 1700.0f}});
+  EXPECT_EQ(written(write_iso, table, 3), "1\n0   1500\n\n3\n20   1700\n\n");
+  EXPECT_EQ(written(write_define, table, 3),
+            "HANDVEL 1\n0\t1500\nHANDVEL 2\nHANDVEL 3\n20\t1700\n");
+  EXPECT_EQ(iso_round_trip(table, 3, 1), "1: 0/1500 | 3: 20/1700");
 }
 
 TEST(IsoRoundTrip, FullTableReadsBackWhole) {

@@ -1,5 +1,6 @@
 // The card grammar of the reader: "HANDVEL label" lines, each followed by
 // value lines whose values pair up in turn as time and velocity.
+#include <cstring>
 #include <string_view>
 
 #include "data/reader_tokens.h"
@@ -15,11 +16,15 @@ using reader_tokens::value_of;
 
 constexpr std::string_view handvel_word = "HANDVEL";
 
-// The part of a line that holds values: up to its line end, a line feed or
-// a carriage return left alone in the line.
+// The part of a line that holds values: up to its line end, a line feed
+// (only ever the last character of a piece) or a carriage return left
+// alone in the line.
 std::string_view value_part(std::string_view line) {
-  std::size_t end = line.find_first_of("\n\r");
-  return end == std::string_view::npos ? line : line.substr(0, end);
+  if (!line.empty() && line.back() == '\n') line.remove_suffix(1);
+  if (line.empty()) return line;
+  const void* cr = std::memchr(line.data(), '\r', line.size());
+  if (cr == nullptr) return line;
+  return line.substr(0, static_cast<std::size_t>(static_cast<const char*>(cr) - line.data()));
 }
 
 std::size_t field_end(std::string_view part, std::size_t i) {

@@ -11,7 +11,6 @@ namespace {
 using reader_tokens::begins_like_number;
 using reader_tokens::skip_spaces_and_tabs;
 using reader_tokens::take_token;
-using reader_tokens::token;
 using reader_tokens::value_of;
 
 constexpr std::string_view handvel_word = "HANDVEL";

@@ -1,5 +1,6 @@
-// The grammar of the iso format: tokens, label lines, pair lines, blocks,
-// and the filling of the function table with the derived figures.
+// The grammar of the iso format (tokens, label lines, pair lines, blocks),
+// the telling of listings from cards, and the filling of the function table
+// with the derived figures from either.
 #include "data/velocity_reader.h"
 
 #include <algorithm>

@@ -105,9 +105,10 @@ status_code read_function(line_source& source, velocity_function& function);
 
 // Cards. A HANDVEL line is one that begins, after spaces and tabs, with
 // "HANDVEL" and a space or tab. The lines after it, up to the next HANDVEL
-// line or the end of the data, hold its values; a line whose first field
-// (run of characters between spaces and tabs) does not begin like a number
-// holds none and is skipped. The fields of a function pair up in turn, the
+// line or the end of the data, hold its values, up to a carriage return
+// left alone in the line; a line whose first field (run of characters
+// between spaces and tabs) does not begin like a number holds none and is
+// skipped. The fields of a function pair up in turn, the
 // first as the time and the next as the velocity, across lines too; each
 // two are read as a listing reads the pair line "time velocity". After the
 // 50th pair the lines up to the next HANDVEL line are skipped.

@@ -1,6 +1,7 @@
 // Reading a large velocity file in which no function lies in the CDP range
 // (so the whole file is scanned), beside a plain count of its lines in
 // 132-character pieces, in the same run; the ratio of the two is printed.
+// The same functions written as HANDVEL cards are read too.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -21,6 +22,11 @@ std::string& bench_file() {
   return name;
 }
 
+std::string& card_file() {
+  static std::string name;
+  return name;
+}
+
 // Labels 1001 and up: all beyond the default range 1 to 500.
 bool write_bench_file(const std::string& name) {
   std::FILE* out = std::fopen(name.c_str(), "w");
@@ -35,9 +41,24 @@ bool write_bench_file(const std::string& name) {
   return std::fclose(out) == 0;
 }
 
-void read_whole_file(benchmark::State& state) {
+// The same functions as cards of four pairs a line.
+bool write_card_file(const std::string& name) {
+  std::FILE* out = std::fopen(name.c_str(), "w");
+  if (out == nullptr) return false;
+  for (int f = 0; f < bench_functions; ++f) {
+    std::fprintf(out, "HANDVEL %d", 1001 + f);
+    for (int k = 0; k < bench_pairs; ++k) {
+      std::fprintf(out, "%s%d\t%d", k % 4 == 0 ? "\n" : "\t", 100 * k + f % 7,
+                   1500 + 25 * k + f % 300);
+    }
+    std::fputs("\n", out);
+  }
+  return std::fclose(out) == 0;
+}
+
+void read_whole(benchmark::State& state, const std::string& name) {
   run_settings settings;
-  set_text(settings.source_file, bench_file());
+  set_text(settings.source_file, name);
   static function_table table;
   for (auto _ : state) {
     status_code status = read_velocity_file(settings, table);
@@ -45,7 +66,16 @@ void read_whole_file(benchmark::State& state) {
     benchmark::DoNotOptimize(settings);
   }
 }
+
+void read_whole_file(benchmark::State& state) {
+  read_whole(state, bench_file());
+}
 BENCHMARK(read_whole_file)->Unit(benchmark::kMillisecond)->Repetitions(7);
+
+void read_whole_card_file(benchmark::State& state) {
+  read_whole(state, card_file());
+}
+BENCHMARK(read_whole_card_file)->Unit(benchmark::kMillisecond)->Repetitions(7);
 
 void plain_line_count(benchmark::State& state) {
   for (auto _ : state) {
@@ -85,7 +115,8 @@ int main(int argc, char** argv) {
   char dir[] = "/tmp/tarnwick-reader-bench-XXXXXX";
   if (mkdtemp(dir) == nullptr) return 1;
   bench_file() = std::string(dir) + "/large.iso";
-  if (!write_bench_file(bench_file())) return 1;
+  card_file() = std::string(dir) + "/large.def";
+  if (!write_bench_file(bench_file()) || !write_card_file(card_file())) return 1;
   benchmark::Initialize(&argc, argv);
   ratio_reporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
@@ -95,7 +126,11 @@ int main(int argc, char** argv) {
     std::printf("shortest times: reader %.2f ms, plain line count %.2f ms, ratio %.2f\n", reader,
                 count, reader / count);
   }
+  double cards = reporter.shortest["read_whole_card_file"];
+  if (cards > 0.0)
+    std::printf("shortest time: reader of the same functions as cards %.2f ms\n", cards);
   std::remove(bench_file().c_str());
+  std::remove(card_file().c_str());
   rmdir(dir);
   benchmark::Shutdown();
   return 0;

@@ -1,7 +1,8 @@
 // Fuzz target for the velocity file reader, reading from memory. The first
-// byte picks the CDP range and time window; the rest is the file. Every
-// loaded figure is checked against what the grammar allows; a violation
-// aborts.
+// byte picks the CDP range and time window; the rest is the file, a listing
+// or cards. Every loaded figure is checked against what the grammar allows,
+// the table against one read function by function, and the table written
+// by both writers must read back alike; a violation aborts.
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -10,6 +11,7 @@
 
 #include "data/text_field.h"
 #include "data/velocity_reader.h"
+#include "data/velocity_writer.h"
 
 namespace {
 
@@ -89,34 +91,113 @@ void check_pieces(std::string_view bytes) {
     velocity_function f;
     f.label = {'#', '\0'};
     if (parse_label(piece_text(piece), f) == 0) require(f.label[0] == '#', "label changed");
+    f.label = {'#', '\0'};
+    status_code handvel = parse_handvel_label(piece_text(piece), f);
+    if (handvel == 0) require(f.label[0] == '#', "label of a refused HANDVEL line changed");
+    require(handvel == 0 || is_handvel_line(piece_text(piece)), "label taken from another line");
   }
   require(total <= bytes.size(), "pieces longer than the data");
 }
 
-// The table filled block by block through read_function, the plain way;
-// the reader must load exactly the same.
-void check_against_blocks(std::string_view bytes, const run_settings& before, int16_t loaded_count,
-                          const function_table& table) {
+// One function read the plain way, beside the one the reader loaded.
+void require_same(const velocity_function& loaded, const velocity_function& plain) {
+  require(text_of(loaded.label) == text_of(plain.label) && loaded.pair_count == plain.pair_count,
+          "label or pair count differs from its block");
+  for (int16_t k = 0; k < loaded.pair_count; ++k) {
+    const velocity_pair& a = loaded.pairs[static_cast<std::size_t>(k)];
+    const velocity_pair& b = plain.pairs[static_cast<std::size_t>(k)];
+    require(a.time == b.time && a.velocity == b.velocity, "pair differs from its block");
+  }
+}
+
+// Compares the functions read one by one through next(function), which
+// returns the status of each, with the table: the reader must load exactly
+// the functions in the range, up to 20.
+template <typename reader>
+void check_functions(reader next, const run_settings& before, int16_t loaded_count,
+                     const function_table& table) {
   int32_t first_cdp = text_integer_value(text_of(before.first_cdp));
   int32_t last_cdp = text_integer_value(text_of(before.last_cdp));
-  line_source source = memory_line_source(bytes);
-  velocity_function block;
+  velocity_function plain;
   int16_t count = 0;
-  while (count < max_functions && read_function(source, block) == 1) {
-    int32_t cdp = text_integer_value(text_of(block.label));
+  while (count < max_functions && next(plain) == 1) {
+    int32_t cdp = text_integer_value(text_of(plain.label));
     if (cdp < first_cdp || cdp > last_cdp) continue;
-    const velocity_function& f = table[static_cast<std::size_t>(count)];
     require(count < loaded_count, "a function was not loaded");
-    require(text_of(f.label) == text_of(block.label) && f.pair_count == block.pair_count,
-            "label or pair count differs from its block");
-    for (int16_t k = 0; k < f.pair_count; ++k) {
-      const velocity_pair& a = f.pairs[static_cast<std::size_t>(k)];
-      const velocity_pair& b = block.pairs[static_cast<std::size_t>(k)];
-      require(a.time == b.time && a.velocity == b.velocity, "pair differs from its block");
-    }
+    require_same(table[static_cast<std::size_t>(count)], plain);
     ++count;
   }
   require(count == loaded_count, "more functions loaded than blocks");
+}
+
+// The table filled the plain way, through read_function for a listing or
+// read_card_function for cards, told apart by the first line that is not
+// blank; a listing whose first line is blank holds nothing.
+void check_against_blocks(std::string_view bytes, const run_settings& before, int16_t loaded_count,
+                          const function_table& table) {
+  line_source probe = memory_line_source(bytes);
+  line_piece line;
+  while (read_line_piece(probe, line) && is_blank_line(line.text)) {
+  }
+  if (is_handvel_line(line.text)) {
+    auto next = [&](velocity_function& f) { return read_card_function(probe, line, f); };
+    check_functions(next, before, loaded_count, table);
+    return;
+  }
+  line_source source = memory_line_source(bytes);
+  auto next = [&](velocity_function& f) { return read_function(source, f); };
+  check_functions(next, before, loaded_count, table);
+}
+
+// The bytes a writer puts down for the table.
+std::string_view written(int16_t (*write)(std::FILE*, const function_table&, int16_t),
+                         const function_table& table, int16_t count, char*& buffer) {
+  std::size_t size = 0;
+  std::FILE* out = open_memstream(&buffer, &size);
+  require(out != nullptr, "no memory stream");
+  write(out, table, count);
+  std::fclose(out);
+  return std::string_view(buffer, size);
+}
+
+// True when every line of bytes fits in one piece with its line feed.
+bool lines_fit_pieces(std::string_view bytes) {
+  std::size_t start = 0;
+  while (start < bytes.size()) {
+    std::size_t end = bytes.find('\n', start);
+    if (end == std::string_view::npos) end = bytes.size();
+    if (end - start + 1 > line_piece_capacity) return false;
+    start = end + 1;
+  }
+  return true;
+}
+
+// The table written as a listing and as cards reads back alike from both,
+// as long as the card lines fit in pieces (values below 1e14 do).
+void check_round_trip(uint8_t choice, const function_table& table, int16_t count) {
+  static function_table iso_table, define_table;
+  char* iso_bytes = nullptr;
+  char* define_bytes = nullptr;
+  run_settings iso = settings_from(choice), define = settings_from(choice);
+  line_source iso_source = memory_line_source(written(write_iso, table, count, iso_bytes));
+  line_source define_source = memory_line_source(written(write_define, table, count, define_bytes));
+  bool comparable = lines_fit_pieces(define_source.memory);
+  status_code iso_status = read_velocity_stream(iso_source, iso, iso_table);
+  status_code define_status = read_velocity_stream(define_source, define, define_table);
+  std::free(iso_bytes);
+  std::free(define_bytes);
+  if (!comparable) return;
+  require(iso_status == define_status && iso.function_count == define.function_count,
+          "cards read back another count than the listing");
+  for (int i = 0; i < iso.function_count; ++i) {
+    require_same(define_table[static_cast<std::size_t>(i)], iso_table[static_cast<std::size_t>(i)]);
+  }
+  require(text_of(iso.last_cdp) == text_of(define.last_cdp) &&
+              iso.window_time_start == define.window_time_start &&
+              iso.window_time_end == define.window_time_end &&
+              iso.window_velocity_min == define.window_velocity_min &&
+              iso.window_velocity_max == define.window_velocity_max,
+          "cards read back other figures than the listing");
 }
 
 }  // namespace
@@ -141,6 +222,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   }
   check_window(settings, table);
   check_against_blocks(bytes, settings_from(data[0]), settings.function_count, table);
+  check_round_trip(data[0], table, settings.function_count);
   check_pieces(bytes);
   return 0;
 }

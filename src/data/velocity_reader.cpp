@@ -1,5 +1,6 @@
-// The grammar of the iso format: tokens, label lines, pair lines, blocks,
-// and the filling of the function table with the derived figures.
+// The grammar of the iso format (tokens, label lines, pair lines, blocks),
+// the telling of listings from cards, and the filling of the function table
+// with the derived figures from either.
 #include "data/velocity_reader.h"
 
 #include <algorithm>
@@ -8,55 +9,17 @@
 #include <cmath>
 #include <limits>
 
+#include "data/reader_tokens.h"
 #include "data/text_field.h"
 
 namespace {
 
-constexpr bool is_digit(char c) {
-  return c >= '0' && c <= '9';
-}
-
-// Number characters by byte value, for the token scan of every pair line.
-constexpr std::array<bool, 256> number_char_table = [] {
-  std::array<bool, 256> table{};
-  for (int c = 0; c < 256; ++c) {
-    table[static_cast<std::size_t>(c)] = is_number_char(static_cast<char>(c));
-  }
-  return table;
-}();
-
-std::size_t skip_spaces_and_tabs(std::string_view line, std::size_t i) {
-  while (i < line.size() && (line[i] == ' ' || line[i] == '\t')) ++i;
-  return i;
-}
-
-// A token of a pair line: its text, and its value when it is digits only
-// (the common case, converted on the way).
-struct token {
-  std::string_view text;
-  bool digits_only = false;
-  int32_t digits = 0;
-};
-
-// The run of number characters at i, cut after token_capacity; i moves past
-// it. The digits are converted on the way only when the value is wanted.
-template <bool with_value>
-token take_token(std::string_view line, std::size_t& i) {
-  const char* chars = line.data();
-  const std::size_t start = i;
-  const std::size_t end = std::min(line.size(), start + token_capacity);
-  std::size_t at = start;
-  token t;
-  if constexpr (with_value) {
-    while (at < end && is_digit(chars[at])) t.digits = t.digits * 10 + (chars[at++] - '0');
-  }
-  const std::size_t digits_end = at;
-  while (at < end && number_char_table[static_cast<unsigned char>(chars[at])]) ++at;
-  t.text = std::string_view(chars + start, at - start);
-  t.digits_only = with_value && at == digits_end && at > start;
-  i = at;
-  return t;
-}
+using reader_tokens::begins_like_number;
+using reader_tokens::is_digit;
+using reader_tokens::skip_spaces_and_tabs;
+using reader_tokens::take_token;
+using reader_tokens::token;
+using reader_tokens::value_of;
 
 // The two tokens of a pair line; false when the line is not a valid pair
 // line (it ends after the time token).
@@ -69,13 +32,6 @@ bool pair_tokens(std::string_view line, token& time_token, token& velocity_token
   if (i == line.size() || line[i] == '\n' || line[i] == '\r') return false;
   velocity_token = take_token<with_values>(line, i);
   return true;
-}
-
-// True when text, after an optional sign, begins like a decimal number.
-bool begins_like_number(std::string_view text) {
-  std::size_t i = (!text.empty() && (text[0] == '-' || text[0] == '+')) ? 1 : 0;
-  if (i < text.size() && is_digit(text[i])) return true;
-  return i + 1 < text.size() && text[i] == '.' && is_digit(text[i + 1]);
 }
 
 // True when the exponent of the decimal number in text is negative.
@@ -120,10 +76,6 @@ float general_value(std::string_view token) {
   }
   if (result.ec != std::errc()) return 0.0f;
   return to_float_saturated(value);
-}
-
-float value_of(const token& t) {
-  return t.digits_only ? static_cast<float>(t.digits) : general_value(t.text);
 }
 
 }  // namespace
@@ -264,19 +216,56 @@ void take_into_window(run_settings& settings, const velocity_function& function)
 
 }  // namespace
 
-status_code read_velocity_stream(line_source& source, run_settings& settings,
-                                 function_table& table) {
-  start_window(settings);
+namespace {
+
+// The blocks of a listing, the first label line already read.
+struct listing_blocks {
+  line_source& source;
+  line_piece& first;
+  bool first_pending = true;
+  // A block without pairs ends the data.
+  static constexpr bool pairless_ends_data = true;
+
+  bool next_label(velocity_function& function) {
+    if (!first_pending) return read_label_line(source, function);
+    first_pending = false;
+    return parse_label(first.text, function) == status_go_on;
+  }
+  int16_t pairs(velocity_function* function) { return read_pair_lines(source, function); }
+};
+
+// The functions of cards; line holds the HANDVEL line of the next one.
+struct card_functions {
+  line_source& source;
+  line_piece& line;
+  // A HANDVEL line without values is passed over: the next HANDVEL line
+  // still starts a function.
+  static constexpr bool pairless_ends_data = false;
+
+  bool next_label(velocity_function& function) {
+    return parse_handvel_label(line.text, function) == status_go_on;
+  }
+  int16_t pairs(velocity_function* function) { return read_card_pairs(source, function, line); }
+};
+
+// Stores the functions in the CDP range, at most 20, and sets the figures.
+// A listing's block without pairs ends the data, in the range or not; a
+// card function without pairs is passed over. One outside the range is only
+// counted.
+template <typename functions>
+void fill_table(functions& source, run_settings& settings, function_table& table) {
   const int32_t first_cdp = text_integer_value(text_of(settings.first_cdp));
   const int32_t last_cdp = text_integer_value(text_of(settings.last_cdp));
   velocity_function scratch;
   while (settings.function_count < max_functions) {
     start_block(scratch);
-    if (!read_label_line(source, scratch)) break;
+    if (!source.next_label(scratch)) break;
     int32_t cdp = text_integer_value(text_of(scratch.label));
     bool in_range = cdp >= first_cdp && cdp <= last_cdp;
-    // A block without pairs ends the data, in the range or not.
-    if (read_pair_lines(source, in_range ? &scratch : nullptr) == 0) break;
+    if (source.pairs(in_range ? &scratch : nullptr) == 0) {
+      if (functions::pairless_ends_data) break;
+      continue;
+    }
     if (!in_range) continue;
     table[static_cast<std::size_t>(settings.function_count)] = scratch;
     take_into_window(settings, scratch);
@@ -284,6 +273,45 @@ status_code read_velocity_stream(line_source& source, run_settings& settings,
   }
   if (settings.function_count == max_functions) {
     set_text(settings.last_cdp, text_of(table[max_functions - 1].label));
+  }
+}
+
+enum class source_format { no_data, listing, cards };
+
+// Reads up to the first line that is not blank, left in first, and tells
+// the format by it. A listing must begin with it: one whose first line is
+// blank holds no data.
+source_format detect_format(line_source& source, line_piece& first) {
+  bool leading_blank = false;
+  while (read_line_piece(source, first)) {
+    if (!is_blank_line(first.text)) {
+      if (is_handvel_line(first.text)) return source_format::cards;
+      return leading_blank ? source_format::no_data : source_format::listing;
+    }
+    leading_blank = true;
+  }
+  return source_format::no_data;
+}
+
+}  // namespace
+
+status_code read_velocity_stream(line_source& source, run_settings& settings,
+                                 function_table& table) {
+  start_window(settings);
+  line_piece first;
+  switch (detect_format(source, first)) {
+    case source_format::listing: {
+      listing_blocks blocks{source, first};
+      fill_table(blocks, settings, table);
+      break;
+    }
+    case source_format::cards: {
+      card_functions cards{source, first};
+      fill_table(cards, settings, table);
+      break;
+    }
+    case source_format::no_data:
+      break;
   }
   return settings.function_count > 0 ? status_go_on : status_nothing;
 }

@@ -1,13 +1,21 @@
 #pragma once
-// The reader of velocity files in the iso format: blocks of a label line,
-// pair lines and a blank line. It fills the function table with the
-// functions whose label lies in the CDP range of the run settings (at most
-// 20) and derives the table-wide figures of the run settings.
+// The reader of velocity files. A source is read in one of two formats,
+// told apart by its first line that is not blank:
+// - cards, when that line begins, after spaces and tabs, with the word
+//   HANDVEL and a space or tab: "HANDVEL label" lines, each followed by
+//   lines of time/velocity values, as the define writer puts them;
+// - otherwise a listing (the iso format): blocks of a label line, pair
+//   lines and a blank line. A listing whose first line is blank holds no
+//   data, as before.
+// Either way the reader fills the function table with the functions whose
+// label lies in the CDP range of the run settings (at most 20) and derives
+// the table-wide figures of the run settings.
 //
-// Status convention: 1 means a function (read_function) or at least one
-// function (read_velocity_*) was delivered; 0 means none was. A block
-// delivers a function when it stored at least one pair, whatever its last
-// line was; a block without pairs ends the data.
+// Status convention: 1 means a function (read_function,
+// read_card_function) or at least one function (read_velocity_*) was
+// delivered; 0 means none was. A block or card function delivers a
+// function when it stored at least one pair; a block without pairs ends the
+// data, a card function without pairs is passed over.
 //
 // Lines come from a line_source, an open file or bytes in memory, read as
 // DOS text mode did: a carriage return just before a line feed is dropped,
@@ -95,9 +103,40 @@ status_code parse_pair(std::string_view line, float& time, float& velocity);
 // the lines up to and including the next empty line are skipped.
 status_code read_function(line_source& source, velocity_function& function);
 
-// Reads blocks from source into table and sets function_count, the window
-// fields and, when 20 functions were stored, last_cdp. Returns 1 when at
-// least one function was stored, else 0.
+// Cards. A HANDVEL line is one that begins, after spaces and tabs, with
+// "HANDVEL" and a space or tab. The lines after it, up to the next HANDVEL
+// line or the end of the data, hold its values, up to a carriage return
+// left alone in the line; a line whose first field (run of characters
+// between spaces and tabs) does not begin like a number holds none and is
+// skipped. The fields of a function pair up in turn, the
+// first as the time and the next as the velocity, across lines too; each
+// two are read as a listing reads the pair line "time velocity". After the
+// 50th pair the lines up to the next HANDVEL line are skipped.
+
+// True for a HANDVEL line.
+bool is_handvel_line(std::string_view line);
+
+// Stores the label of a HANDVEL line, read from the rest of the line as
+// parse_label reads a label line; a blank rest gives an empty label.
+// Returns 0 and changes nothing when line is not a HANDVEL line, else 1.
+status_code parse_handvel_label(std::string_view line, velocity_function& function);
+
+// Reads the value lines after a HANDVEL line up to the next one, which is
+// left in next (its text empty at the end of the data). With a function the
+// pairs are stored in it (pairs, pair_count, extremes; the function's
+// pair_count and extremes must start at 0 and their starting values);
+// without (nullptr) they are only counted. Returns the count.
+int16_t read_card_pairs(line_source& source, velocity_function* function, line_piece& next);
+
+// Reads one card function: its label from line, which holds its HANDVEL
+// line, then its pairs; line is left holding the next HANDVEL line (empty
+// text at the end of the data). Returns 1 when it stored at least one pair,
+// else 0 (line was no HANDVEL line, or no pair was stored).
+status_code read_card_function(line_source& source, line_piece& line, velocity_function& function);
+
+// Reads cards or a listing from source into table and sets
+// function_count, the window fields and, when 20 functions were stored,
+// last_cdp. Returns 1 when at least one function was stored, else 0.
 status_code read_velocity_stream(line_source& source, run_settings& settings,
                                  function_table& table);
 

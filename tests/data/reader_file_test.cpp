@@ -34,6 +34,31 @@ TEST(ReadVelocityFile, ReadsTheNamedFileAsDosText) {
   EXPECT_EQ(test_console_output(), "");
 }
 
+// Cards from a file, their HANDVEL line after more blank lines than one
+// read of the file holds.
+TEST(ReadVelocityFile, ReadsCardsAfterBlankLinesLongerThanAChunk) {
+  char name[] = "/tmp/tarnwick_cards_XXXXXX";
+  int fd = mkstemp(name);
+  ASSERT_GE(fd, 0);
+  close(fd);
+  std::string blank_lines;
+  while (blank_lines.size() < 70000) blank_lines += "  \r\n";
+  std::ofstream(name, std::ios::binary)
+      << blank_lines << "HANDVEL 100\r\n0\t1500\t1000\t2000\r\nHANDVEL 200\r\n0\t1600\r\n";
+  run_settings settings;
+  set_text(settings.source_file, name);
+  function_table table{};
+  test_install_machine("", driver_egavga);
+  EXPECT_EQ(read_velocity_file(settings, table), 1);
+  std::remove(name);
+  ASSERT_EQ(settings.function_count, 2);
+  EXPECT_STREQ(table[0].label.data(), "100");
+  EXPECT_EQ(table[0].pair_count, 2);
+  EXPECT_EQ(table[0].pairs[1].velocity, 2000.0f);
+  EXPECT_STREQ(table[1].label.data(), "200");
+  EXPECT_EQ(test_console_output(), "");
+}
+
 // Only regular files are read: a folder, a FIFO (with or without a writer
 // holding it open) and an endless device are refused at once, as files that
 // cannot be opened, without waiting and without reading.

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cfloat>
+#include <cmath>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -170,6 +172,122 @@ TEST(IsoRoundTrip, TwoWritesLoadBothCopiesUpToTwenty) {
     if (i < 8) second_copy += " | " + label + ": 10/20";
   }
   EXPECT_EQ(iso_round_trip(table, 12, 2), first_copy + second_copy);
+}
+
+// The same table written once with each writer and read back.
+loaded_result read_written(writer write, const function_table& table, int16_t count,
+                           const run_settings& settings) {
+  loaded_result result;
+  result.settings = settings;
+  std::string bytes = written(write, table, count);
+  line_source source = memory_line_source(bytes);
+  result.status = read_velocity_stream(source, result.settings, result.table);
+  return result;
+}
+
+// Reads both back and requires the same table and figures of both.
+std::string define_round_trip(const function_table& table, int16_t count,
+                              const run_settings& settings = {}) {
+  loaded_result iso = read_written(write_iso, table, count, settings);
+  loaded_result define = read_written(write_define, table, count, settings);
+  EXPECT_EQ(describe(define), describe(iso));
+  EXPECT_EQ(define.status, iso.status);
+  EXPECT_STREQ(define.settings.last_cdp.data(), iso.settings.last_cdp.data());
+  EXPECT_EQ(define.settings.window_time_start, iso.settings.window_time_start);
+  EXPECT_EQ(define.settings.window_time_end, iso.settings.window_time_end);
+  EXPECT_EQ(define.settings.window_velocity_min, iso.settings.window_velocity_min);
+  EXPECT_EQ(define.settings.window_velocity_max, iso.settings.window_velocity_max);
+  return describe(define);
+}
+
+TEST(DefineRoundTrip, FullTableReadsBackAsTheIsoFileDoes) {
+  function_table table{};
+  std::string expected;
+  for (int i = 0; i < max_functions; ++i) {
+    velocity_function& f = table[static_cast<std::size_t>(i)];
+    set_text(f.label, i == 0 ? "0000001" : std::to_string(i + 1));
+    expected += (i > 0 ? " | " : "") + std::string(text_of(f.label)) + ":";
+    for (int k = 0; k < max_pairs; ++k) {
+      f.pairs[static_cast<std::size_t>(k)] = {40.4f * static_cast<float>(k),
+                                              1500.6f + static_cast<float>(i + k)};
+      expected += " " + number_text(std::round(40.4f * static_cast<float>(k))) + "/" +
+                  std::to_string(1501 + i + k);
+    }
+    f.pair_count = max_pairs;
+  }
+  EXPECT_EQ(define_round_trip(table, max_functions), expected);
+}
+
+TEST(DefineRoundTrip, EveryPairCountOfACardLine) {
+  for (int n = 1; n <= 9; ++n) {
+    function_table table{};
+    table[0] = counted_function(n);
+    table[1] = make_function("7", {{3.0f, 4.0f}});
+    std::string expected = "100:";
+    for (int k = 0; k < n; ++k) {
+      expected += " " + std::to_string(100 * k) + "/" + std::to_string(1500 + 10 * k);
+    }
+    EXPECT_EQ(define_round_trip(table, 2), expected + " | 7: 3/4") << n << " pairs";
+  }
+}
+
+// Tables the iso file does not keep: both read back alike all the same.
+TEST(DefineRoundTrip, TablesTheIsoFormatAltersReadBackAlike) {
+  run_settings wide;
+  set_text(wide.first_cdp, "-99999");
+  set_text(wide.last_cdp, "9999999");
+  struct row {
+    const char* name;
+    std::vector<velocity_function> functions;
+    std::string loaded;
+  };
+  const row cases[] = {
+      {"negative values",
+       {make_function("1", {{-13.0f, 2000.0f}, {500.0f, -7.0f}, {-0.3f, 9.0f}, {1.0f, 2.0f}}),
+        make_function("2", {{1.0f, 2.0f}})},
+       "1: 0/0 500/0 0/0 1/2 | 2: 1/2"},
+      {"values of eight digits and more",
+       {make_function("1", {{12345678.0f, 2000.0f}, {3.0f, 1e8f}, {FLT_MAX, 5.0f}, {6.0f, 7.0f}}),
+        make_function("2", {{1.0f, 2.0f}})},
+       "1: 1234567/8 3/1000000 3402823/4663852 6/7 | 2: 1/2"},
+      {"empty label",
+       {make_function("1", {{1.0f, 2.0f}}), make_function("", {{3.0f, 4.0f}}),
+        make_function("3", {{5.0f, 6.0f}})},
+       "1: 1/2 | : 3/4 | 3: 5/6"},
+      {"function without pairs left out",
+       {make_function("1", {{1.0f, 2.0f}}), make_function("2", {}),
+        make_function("3", {{5.0f, 6.0f}})},
+       "1: 1/2 | 3: 5/6"},
+      {"labels beside the range",
+       {make_function("CDP100", {{1.0f, 2.0f}}), make_function("ABCDEFG", {{3.0f, 4.0f}})},
+       "CDP100: 1/2 | ABCDEFG: 3/4"},
+  };
+  for (const row& c : cases) {
+    function_table table{};
+    for (std::size_t i = 0; i < c.functions.size(); ++i) table[i] = c.functions[i];
+    int16_t count = static_cast<int16_t>(c.functions.size());
+    EXPECT_EQ(define_round_trip(table, count, wide), c.loaded) << c.name;
+  }
+}
+
+TEST(DefineRoundTrip, TwoWritesLoadBothCopiesUpToTwenty) {
+  function_table table{};
+  for (int i = 0; i < 12; ++i) {
+    std::string label = std::to_string(i + 1);
+    table[static_cast<std::size_t>(i)] = make_function(label.c_str(), {{10.0f, 20.0f}});
+  }
+  std::FILE* file = std::tmpfile();
+  ASSERT_NE(file, nullptr);
+  write_define(file, table, 12);
+  write_define(file, table, 12);
+  std::rewind(file);
+  loaded_result result;
+  line_source source = file_line_source(file);
+  result.status = read_velocity_stream(source, result.settings, result.table);
+  std::fclose(file);
+  EXPECT_EQ(result.settings.function_count, 20);
+  EXPECT_STREQ(result.table[19].label.data(), "8");
+  EXPECT_STREQ(result.settings.last_cdp.data(), "8");
 }
 
 }  // namespace

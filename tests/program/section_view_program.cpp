@@ -1,7 +1,7 @@
 // Whole-program runs of the section view: the typical first session on the
-// example line written in both formats, the display setup dialog coming
-// back after Q, graphics that cannot start, and an output that cannot take
-// the data.
+// example line written in both formats, the written cards read back as a
+// source, the display setup dialog coming back after Q, graphics that
+// cannot start, and an output that cannot take the data.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -103,6 +103,21 @@ TEST_P(section_view_program, typical_session_writes_the_loaded_functions) {
     EXPECT_EQ(occurrences(run.out, "First CDP to display [1]: "), 2u);
     EXPECT_EQ(occurrences(run.out, "Last CDP to display [290]: "), 1u) << run.out;
   }
+}
+
+// The cards written from the example are the next file's source; written
+// again as a listing they give the example's listing.
+TEST_P(section_view_program, written_cards_read_back_as_the_source) {
+  const std::string folder = make_work_folder();
+  ASSERT_FALSE(folder.empty());
+  copy_into(example_path(), folder, "line1.vel");
+  const std::string script = "line1.vel\nout\nd\n" + accept_display + "@q" + "quit\n" +
+                             "out.def\nback\ni\n" + accept_display + "@q" + "quit\nexit\n";
+  const program_run run = run_program(GetParam(), folder, script);
+  EXPECT_TRUE(run.finished);
+  EXPECT_EQ(run.exit_status, 0);
+  EXPECT_EQ(read_file(folder + "/out.def"), first_twenty_define());
+  EXPECT_EQ(read_file(folder + "/back.iso"), first_twenty_iso());
 }
 
 TEST_P(section_view_program, graphics_that_cannot_start_lead_back_to_the_dialog) {

@@ -1,0 +1,77 @@
+#pragma once
+// Token scanning shared by the listing and the card grammar of the reader:
+// spaces and tabs, runs of number characters cut after token_capacity, and
+// the test for text that begins like a decimal number. Internal to src/data.
+#include <algorithm>
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+
+#include "data/velocity_reader.h"
+
+namespace reader_tokens {
+
+constexpr bool is_digit(char c) {
+  return c >= '0' && c <= '9';
+}
+
+// Number characters by byte value, for the token scan of every value line.
+inline constexpr std::array<bool, 256> number_char_table = [] {
+  std::array<bool, 256> table{};
+  for (int c = 0; c < 256; ++c) {
+    table[static_cast<std::size_t>(c)] = is_number_char(static_cast<char>(c));
+  }
+  return table;
+}();
+
+inline bool number_char_at(std::string_view line, std::size_t i) {
+  return number_char_table[static_cast<unsigned char>(line[i])];
+}
+
+inline std::size_t skip_spaces_and_tabs(std::string_view line, std::size_t i) {
+  while (i < line.size() && (line[i] == ' ' || line[i] == '\t')) ++i;
+  return i;
+}
+
+// A token: its text, and its value when it is digits only (the common case,
+// converted on the way).
+struct token {
+  std::string_view text;
+  bool digits_only = false;
+  int32_t digits = 0;
+};
+
+// The run of number characters at i, cut after token_capacity; i moves past
+// it. The digits are converted on the way only when the value is wanted.
+template <bool with_value>
+token take_token(std::string_view line, std::size_t& i) {
+  const char* chars = line.data();
+  const std::size_t start = i;
+  const std::size_t end = std::min(line.size(), start + token_capacity);
+  std::size_t at = start;
+  token t;
+  if constexpr (with_value) {
+    while (at < end && is_digit(chars[at])) t.digits = t.digits * 10 + (chars[at++] - '0');
+  }
+  const std::size_t digits_end = at;
+  while (at < end && number_char_at(line, at)) ++at;
+  t.text = std::string_view(chars + start, at - start);
+  t.digits_only = with_value && at == digits_end && at > start;
+  i = at;
+  return t;
+}
+
+// The value of a token taken with its value.
+inline float value_of(const token& t) {
+  return t.digits_only ? static_cast<float>(t.digits) : token_value(t.text);
+}
+
+// True when text, after an optional sign, begins like a decimal number.
+constexpr bool begins_like_number(std::string_view text) {
+  std::size_t i = (!text.empty() && (text[0] == '-' || text[0] == '+')) ? 1 : 0;
+  if (i < text.size() && is_digit(text[i])) return true;
+  return i + 1 < text.size() && text[i] == '.' && is_digit(text[i + 1]);
+}
+
+}  // namespace reader_tokens

@@ -140,7 +140,13 @@ void check_against_blocks(std::string_view bytes, const run_settings& before, in
   while (read_line_piece(probe, line) && is_blank_line(line.text)) {
   }
   if (is_handvel_line(line.text)) {
-    auto next = [&](velocity_function& f) { return read_card_function(probe, line, f); };
+    // A card function without pairs is passed over.
+    auto next = [&](velocity_function& f) {
+      while (is_handvel_line(line.text)) {
+        if (read_card_function(probe, line, f) == status_go_on) return status_go_on;
+      }
+      return status_nothing;
+    };
     check_functions(next, before, loaded_count, table);
     return;
   }

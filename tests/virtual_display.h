@@ -51,6 +51,14 @@ class virtual_display {
     kill(pid_, SIGKILL);
     waitpid(pid_, nullptr, 0);
   }
+  // Ends the server at once, as a crash would: its clients' connections
+  // break without a goodbye.
+  void crash() {
+    if (pid_ <= 0) return;
+    kill(pid_, SIGKILL);
+    waitpid(pid_, nullptr, 0);
+    pid_ = -1;
+  }
   virtual_display(const virtual_display&) = delete;
   virtual_display& operator=(const virtual_display&) = delete;
   const std::string& name() const { return name_; }

@@ -1,0 +1,135 @@
+#pragma once
+// Driving the built program in a window: the program on a pseudo-terminal
+// with a display, its window found and typed into with xdotool.
+#include <gtest/gtest.h>
+#include <poll.h>
+#include <pty.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <thread>
+
+namespace window_driver {
+
+using std::chrono::steady_clock;
+
+constexpr auto wait_limit = std::chrono::seconds(30);  // per step; the sanitizer build is slow
+
+// The program on a pseudo-terminal, as started from a terminal emulator.
+class terminal_program {
+ public:
+  terminal_program(const char* program, const std::string& folder, const std::string& display) {
+    pid_ = forkpty(&master_, nullptr, nullptr, nullptr);
+    if (pid_ == 0) {
+      if (chdir(folder.c_str()) != 0) _exit(127);
+      setenv("DISPLAY", display.c_str(), 1);
+      setenv("TERM", "xterm", 1);
+      unsetenv("TARNWICK_VIDEO");
+      // In the sanitizer build: the window's and the line editor's libraries
+      // keep some memory to the end of the process (SDL's D-Bus connection,
+      // libedit's copies of the names of added functions); leaks are looked
+      // for in the scripted runs, which use neither.
+      const char* asan = std::getenv("ASAN_OPTIONS");
+      setenv("ASAN_OPTIONS", (std::string(asan ? asan : "") + ":detect_leaks=0").c_str(), 1);
+      execl(program, program, static_cast<char*>(nullptr));
+      _exit(127);
+    }
+  }
+  ~terminal_program() {
+    if (pid_ > 0 && !ended_) {
+      kill(pid_, SIGKILL);
+      waitpid(pid_, nullptr, 0);
+    }
+    if (master_ >= 0) close(master_);
+  }
+  terminal_program(const terminal_program&) = delete;
+  terminal_program& operator=(const terminal_program&) = delete;
+
+  bool started() const { return pid_ > 0; }
+
+  // Reads the terminal until text has shown after what was already
+  // waited for; the search then goes on behind it.
+  bool wait_for(const std::string& text) {
+    const auto deadline = steady_clock::now() + wait_limit;
+    for (;;) {
+      const std::size_t at = screen_.find(text, seen_);
+      if (at != std::string::npos) {
+        seen_ = at + text.size();
+        return true;
+      }
+      if (steady_clock::now() > deadline || !read_some()) return false;
+    }
+  }
+  void type(const std::string& line) {
+    const std::string with_enter = line + "\r";
+    if (write(master_, with_enter.data(), with_enter.size()) < 0) ADD_FAILURE() << "pty write";
+  }
+  // Waits for the program to end; its exit status, or -1.
+  int wait_end() {
+    const auto deadline = steady_clock::now() + wait_limit;
+    while (steady_clock::now() < deadline) {
+      read_some();
+      int status = 0;
+      if (waitpid(pid_, &status, WNOHANG) == pid_) {
+        ended_ = true;
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+      }
+    }
+    return -1;
+  }
+  const std::string& screen() const { return screen_; }
+
+ private:
+  bool read_some() {
+    struct pollfd fd {
+      master_, POLLIN, 0
+    };
+    if (poll(&fd, 1, 100) <= 0) return true;
+    char chunk[4096];
+    const ssize_t n = read(master_, chunk, sizeof chunk);
+    if (n <= 0) return false;
+    screen_.append(chunk, static_cast<std::size_t>(n));
+    return true;
+  }
+
+  pid_t pid_ = -1;
+  int master_ = -1;
+  bool ended_ = false;
+  std::string screen_;
+  std::size_t seen_ = 0;
+};
+
+inline std::string command_output(const std::string& command) {
+  std::string out;
+  if (FILE* pipe = popen(command.c_str(), "r")) {
+    char chunk[256];
+    while (std::fgets(chunk, sizeof chunk, pipe) != nullptr) out += chunk;
+    pclose(pipe);
+  }
+  return out;
+}
+
+// The program's window, once it is mapped.
+inline std::string window_id(const std::string& display) {
+  const auto deadline = steady_clock::now() + wait_limit;
+  while (steady_clock::now() < deadline) {
+    std::string id =
+        command_output("DISPLAY=" + display + " xdotool search --onlyvisible --name '^Tarnwick'");
+    if (!id.empty()) return id.substr(0, id.find('\n'));
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  }
+  return "";
+}
+
+inline bool send_keys(const std::string& display, const std::string& id, const std::string& keys) {
+  return std::system(("DISPLAY=" + display + " xdotool mousemove --window " + id +
+                      " 20 20 sleep 0.3 key --delay 20 " + keys)
+                         .c_str()) == 0;
+}
+
+}  // namespace window_driver

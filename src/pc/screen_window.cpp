@@ -268,7 +268,11 @@ bool next_event(SDL_Event& event) {
   }
   for (;;) {
     if (display_gone()) return false;
-    if (SDL_PollEvent(&event) != 0) return true;
+    // Pumped and taken apart, not polled: a poll stops at the end of what
+    // it pumped and would leave events pushed after that for a wait that
+    // only a new X event ends.
+    SDL_PumpEvents();
+    if (SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0) return true;
     if (!wait_for_x(s.x_socket)) {
       lose_display();
       return false;

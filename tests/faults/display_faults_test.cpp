@@ -1,14 +1,13 @@
-// Faults of the window's display, each with what the user sees, what is on
-// disk and the exit status (virtual X server; skipped without Xvfb):
+// Faults of the window's display: what the user sees, what is on disk, the
+// exit status (on a virtual X server; skipped without Xvfb).
 //
-// | fault                               | console                          | disk          | status
-// |
-// |-------------------------------------|----------------------------------|---------------|--------|
-// | X server dies while the view waits  | "THE DISPLAY WAS LOST", a key,   | output as F6  | 4 | |
-// | then the display setup dialog    | wrote it      |        | | X connection breaks inside an X
-// call| "THE DISPLAY WAS LOST", the end  | as written    | 4      | | a window at every pass, many
-// passes | nothing                          | nothing       | -      |
-//                                          (the heap stays flat)
+// | fault                          | console                  | disk       | status |
+// |--------------------------------|--------------------------|------------|--------|
+// | X server gone, view waits      | DISPLAY WAS LOST, a key, | F6's cards | 4      |
+// |                                | display setup again      |            |        |
+// | connection breaks in an X call | DISPLAY WAS LOST, end    | all held   | 4      |
+// | a window at every pass         | nothing                  | nothing    | heap   |
+// |                                |                          |            | flat   |
 #include <SDL.h>
 #include <gtest/gtest.h>
 #include <malloc.h>
@@ -128,10 +127,15 @@ TEST_F(display_faults, display_lost_while_the_view_waits_ends_the_view_and_the_r
   EXPECT_EQ(read_file(folder + "/out.def"), cards);
 }
 
+const char* const held_cards = "HANDVEL 100\n 0\t1500\n";
+
 // A child that opens the window, waits for the server to be gone, then
 // makes SDL read the connection (as any window call may): Xlib finds the
-// break inside its call.
-[[noreturn]] void break_inside_an_x_call(const std::string& display, int ready_fd, int go_fd) {
+// break inside its call. An output file holds cards not yet flushed.
+[[noreturn]] void break_inside_an_x_call(const std::string& display, const std::string& output,
+                                         int ready_fd, int go_fd) {
+  std::FILE* out = std::fopen(output.c_str(), "w");
+  if (out == nullptr || std::fputs(held_cards, out) < 0) _exit(97);
   setenv("DISPLAY", display.c_str(), 1);
   console_use_standard_io();
   graphics_install_off_screen(driver_egavga);
@@ -147,6 +151,11 @@ TEST_F(display_faults, display_lost_while_the_view_waits_ends_the_view_and_the_r
 }
 
 TEST_F(display_faults, connection_broken_inside_an_x_call_ends_the_program_in_its_own_words) {
+  char made[] = "/tmp/tarnwick-fault-XXXXXX";
+  ASSERT_NE(mkdtemp(made), nullptr);
+  const std::string folder = made;
+  const folder_cleanup cleanup{folder};
+  const std::string output = folder + "/out.def";
   int ready[2], go[2], out[2];
   ASSERT_EQ(pipe(ready), 0);
   ASSERT_EQ(pipe(go), 0);
@@ -158,7 +167,7 @@ TEST_F(display_faults, connection_broken_inside_an_x_call_ends_the_program_in_it
     dup2(out[1], STDOUT_FILENO);
     close(out[0]);
     alarm(60);
-    break_inside_an_x_call(display_->name(), ready[1], go[0]);
+    break_inside_an_x_call(display_->name(), output, ready[1], go[0]);
   }
   close(out[1]);
   char state = 0;
@@ -180,6 +189,7 @@ TEST_F(display_faults, connection_broken_inside_an_x_call_ends_the_program_in_it
                       " broke.\nThe program ends with exit status 4"),
             std::string::npos)
       << said;
+  EXPECT_EQ(read_file(output), held_cards) << "the program's files were not flushed at its end";
 }
 
 long heap_in_use() {

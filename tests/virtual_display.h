@@ -1,6 +1,7 @@
 #pragma once
 // A virtual X server (Xvfb) on a free display for as long as the object
-// lives; name() is empty when no server could be started.
+// lives, its screen as given (width x height x depth); name() is empty when
+// no server could be started.
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
@@ -11,7 +12,7 @@
 
 class virtual_display {
  public:
-  virtual_display() {
+  explicit virtual_display(const std::string& screen = "1600x1200x24") {
     if (access("/usr/bin/Xvfb", X_OK) != 0) return;
     int fds[2];
     if (pipe(fds) != 0) return;
@@ -22,7 +23,7 @@ class virtual_display {
           open("/dev/null", O_WRONLY);  // the server's notices would clutter the output
       dup2(quiet, STDERR_FILENO);
       close(fds[0]);
-      execl("/usr/bin/Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1600x1200x24",
+      execl("/usr/bin/Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", screen.c_str(),
             "-nolisten", "tcp", static_cast<char*>(nullptr));
       _exit(127);
     }
@@ -50,6 +51,14 @@ class virtual_display {
     }
     kill(pid_, SIGKILL);
     waitpid(pid_, nullptr, 0);
+  }
+  // Ends the server at once, as a crash would: its clients' connections
+  // break without a goodbye.
+  void crash() {
+    if (pid_ <= 0) return;
+    kill(pid_, SIGKILL);
+    waitpid(pid_, nullptr, 0);
+    pid_ = -1;
   }
   virtual_display(const virtual_display&) = delete;
   virtual_display& operator=(const virtual_display&) = delete;

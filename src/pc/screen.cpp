@@ -2,9 +2,11 @@
 #include "pc/screen.h"
 
 #include <cstdio>
+#include <cstdlib>
 
 #include "pc/console.h"
 #include "pc/pc_internal.h"
+#include "pc/run_status.h"
 
 namespace {
 
@@ -18,6 +20,20 @@ struct screen_choice {
 screen_choice& choice() {
   static screen_choice state;
   return state;
+}
+
+// The window's display went away while the view was open (the view then
+// ended as when the window is closed). On a terminal a key is waited for,
+// so that the words stay readable above the dialog that follows.
+void report_display_lost() {
+  const char* name = std::getenv("DISPLAY");
+  console_printf(
+      "\n\nTHE DISPLAY WAS LOST: the graphics window on %s is gone.\n"
+      "Graphics cannot start again in this run; it will end with exit status %d.\n",
+      name != nullptr ? name : "the display", exit_display_lost);
+  if (!console_is_interactive()) return;
+  console_write("Press any key to continue...");
+  console_read_key(' ');
 }
 
 }  // namespace
@@ -48,6 +64,7 @@ void screen_close() {
     window_close();
     // Keys typed into the terminal while the window had the keyboard.
     console_drop_typed_ahead();
+    if (window_display_lost()) report_display_lost();
   }
   s.current = screen_kind::none;
 }

@@ -25,6 +25,9 @@ void screen_install_automatic();
 bool window_open(const char* title, const frame_view& frame, char* reason, std::size_t size);
 void window_close();
 bool window_is_open();  // opened and not yet closed by closegraph
+// True once the window's display went away (the X server ended or dropped
+// the connection): the window is gone, and no window opens again this run.
+bool window_display_lost();
 // Shows the framebuffer in the window now.
 void window_present(const frame_view& frame);
 

@@ -2,14 +2,20 @@
 // factor at the adapter's pixel aspect, and the window's keys. The only
 // file that talks to SDL (and to Xlib, for its error handler).
 #include <SDL.h>
+#include <SDL_syswm.h>
 #include <X11/Xlib.h>
+#include <poll.h>
+#include <sys/socket.h>
 
 #include <array>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
 #include "pc/adapters.h"
+#include "pc/console.h"
+#include "pc/run_status.h"
 #include "pc/screen.h"
 #include "pc/window_keys.h"
 #include "pc/window_layout.h"
@@ -45,16 +51,16 @@ struct library_allocations {
 #endif
 };
 
-constexpr int desktop_margin_w = 16;  // room for the window's frame
-constexpr int desktop_margin_h = 64;  // and its title bar
-
 struct window_state {
   SDL_Window* window = nullptr;
   SDL_Renderer* renderer = nullptr;
   SDL_Texture* texture = nullptr;
   bool video_started = false;
-  bool closed = false;     // the user closed the window
-  uint8_t typed_echo = 0;  // text that repeats the last key press's character
+  bool closed = false;  // the user closed the window
+  bool lost = false;    // the display went away: SDL is not called again in this run
+  int x_socket = -1;    // the X connection of the open window, or -1 (not X)
+  window_frame_size frame = usual_window_frame;  // the window system's borders, once seen
+  uint8_t typed_echo = 0;                        // text that repeats the last key press's character
   window_geometry geometry;
   std::array<uint32_t, adapter_max_pixels> rgb{};
 };
@@ -87,26 +93,52 @@ bool failed(char* reason, std::size_t size) {
   return false;
 }
 
-// The window's first size: the largest whole scale that fits the desktop.
-void initial_size(const frame_view& frame, int& w, int& h) {
+// The window's first size: the largest whole scale at which the window
+// with its frame fits the desktop's usable area.
+window_place first_place(const frame_view& frame) {
   SDL_Rect desktop{0, 0, 1024, 768};
   SDL_GetDisplayUsableBounds(0, &desktop);
-  const window_place place =
-      window_place_picture(picture_w(frame), picture_h(frame), desktop.w - desktop_margin_w,
-                           desktop.h - desktop_margin_h);
-  w = place.w > 0 ? place.w : picture_w(frame);
-  h = place.h > 0 ? place.h : picture_h(frame);
+  return window_first_place(picture_w(frame), picture_h(frame), desktop.w, desktop.h,
+                            state().frame);
+}
+
+// Once the window system has framed the window, its real borders count
+// (and are kept for the later windows of the run): a window that no longer
+// fits with them takes the size that does.
+void fit_real_frame(const frame_view& frame) {
+  window_state& s = state();
+  window_frame_size real;
+  if (SDL_GetWindowBordersSize(s.window, &real.top, &real.left, &real.bottom, &real.right) != 0)
+    return;
+  if (real.top == 0 && real.left == 0 && real.bottom == 0 && real.right == 0) return;
+  s.frame = real;
+  const window_place place = first_place(frame);
+  int w = 0, h = 0;
+  SDL_GetWindowSize(s.window, &w, &h);
+  if (place.w >= w && place.h >= h) return;
+  SDL_SetWindowSize(s.window, place.w, place.h);
+  SDL_SetWindowPosition(s.window, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+}
+
+// The socket of the window's X connection, or -1 when it is not on X.
+int x_socket_of(SDL_Window* window) {
+  SDL_SysWMinfo info;
+  SDL_VERSION(&info.version);
+  if (!SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) return -1;
+  return ConnectionNumber(info.info.x11.display);
 }
 
 bool create_window(const char* title, const frame_view& frame, char* reason, std::size_t size) {
   window_state& s = state();
-  int w = 0, h = 0;
-  initial_size(frame, w, h);
-  s.window = SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
-                              SDL_WINDOW_RESIZABLE);
+  const window_place place = first_place(frame);
+  s.window = SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, place.w,
+                              place.h, SDL_WINDOW_RESIZABLE);
   if (!s.window) return failed(reason, size);
-  s.renderer = SDL_CreateRenderer(s.window, -1, 0);
-  if (!s.renderer) s.renderer = SDL_CreateRenderer(s.window, -1, SDL_RENDERER_SOFTWARE);
+  s.x_socket = x_socket_of(s.window);
+  fit_real_frame(frame);
+  // SDL's software renderer on the window's own framebuffer: no OpenGL
+  // driver is loaded, whose libraries keep memory at every start of SDL.
+  s.renderer = SDL_CreateRenderer(s.window, -1, SDL_RENDERER_SOFTWARE);
   if (!s.renderer) return failed(reason, size);
   s.texture = SDL_CreateTexture(s.renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
                                 frame.width, frame.height);
@@ -155,6 +187,95 @@ window_key key_of(const SDL_KeyboardEvent& event) {
 void mark_closed() {
   state().closed = true;
   destroy_window();
+}
+
+// ---- A lost display ----
+//
+// When the X server ends or drops the connection, the socket reads its end.
+// Seen before Xlib sees it (while the window waits for a key, or before the
+// picture is shown), the window is abandoned without another call into SDL
+// or X, and the view ends as when the window is closed. Seen by Xlib inside
+// an SDL call, SDL's state is past saving: the program says so and ends.
+
+// True when the X connection's socket has reached its end (nothing left to
+// read and the other side gone).
+bool x_connection_ended(int socket) {
+  if (socket < 0) return false;
+  char byte = 0;
+  for (;;) {
+    const ssize_t n = recv(socket, &byte, 1, MSG_PEEK | MSG_DONTWAIT);
+    if (n > 0) return false;
+    if (n == 0) return true;
+    if (errno == EINTR) continue;
+    return errno != EAGAIN && errno != EWOULDBLOCK;
+  }
+}
+
+void lose_display() {
+  window_state& s = state();
+  s.lost = true;
+  s.closed = true;
+  s.window = nullptr;  // SDL's objects are left as they are: freeing them would talk to X
+  s.renderer = nullptr;
+  s.texture = nullptr;
+  s.x_socket = -1;
+  note_display_lost();
+}
+
+bool display_gone() {
+  window_state& s = state();
+  if (!s.lost && x_connection_ended(s.x_socket)) lose_display();
+  return s.lost;
+}
+
+// Xlib calls this when the connection breaks inside one of its calls; it
+// ends the process when this returns, so the program ends here, in its own
+// words. exit() puts the terminal back (the console's exit handlers) and
+// flushes the output file.
+int end_on_lost_display(Display* display) {
+  const char* name = display != nullptr ? DisplayString(display) : nullptr;
+  console_printf(
+      "\n\nTHE DISPLAY WAS LOST: the connection to the X server %s broke.\n"
+      "The program ends with exit status %d; what F6 wrote stays in the output file.\n",
+      name != nullptr ? name : "", exit_display_lost);
+  std::fflush(stdout);
+  std::exit(exit_display_lost);
+}
+
+// Waits until the X connection has something to read; false when it ended.
+bool wait_for_x(int socket) {
+  for (;;) {
+    if (x_connection_ended(socket)) return false;
+    struct pollfd fd {
+      socket, POLLIN, 0
+    };
+    if (poll(&fd, 1, -1) < 0 && errno != EINTR) return false;
+    if (!x_connection_ended(socket)) return true;
+  }
+}
+
+// The next event for the window. On X the program itself waits on the
+// connection, so that its end is seen before SDL reads it. False when no
+// event will come any more.
+bool next_event(SDL_Event& event) {
+  window_state& s = state();
+  if (s.x_socket < 0) {
+    if (SDL_WaitEvent(&event) != 0) return true;
+    mark_closed();  // the event queue failed: nothing more will come
+    return false;
+  }
+  for (;;) {
+    if (display_gone()) return false;
+    // Pumped and taken apart, not polled: a poll stops at the end of what
+    // it pumped and would leave events pushed after that for a wait that
+    // only a new X event ends.
+    SDL_PumpEvents();
+    if (SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0) return true;
+    if (!wait_for_x(s.x_socket)) {
+      lose_display();
+      return false;
+    }
+  }
 }
 
 bool is_redraw(const SDL_WindowEvent& event) {
@@ -267,6 +388,7 @@ bool start_video(char* reason, std::size_t size) {
   // closes): nothing the edit depends on, so it is passed over. Installed
   // before SDL starts, so that SDL's own handler hands errors on to it.
   XSetErrorHandler(pass_over_x_error);
+  XSetIOErrorHandler(end_on_lost_display);
   constexpr int attempts = 5;
   for (int attempt = 1; attempt <= attempts; ++attempt) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) {
@@ -288,8 +410,13 @@ bool window_open(const char* title, const frame_view& frame, char* reason, std::
   [[maybe_unused]] const library_allocations library;
   window_state& s = state();
   window_close();
+  if (s.lost) {
+    std::snprintf(reason, size, "the display was lost earlier in this run");
+    return false;
+  }
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");  // the window's pixels are X's own
   SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
   if (!start_video(reason, size)) return false;
   s.video_started = true;
@@ -308,10 +435,13 @@ bool window_open(const char* title, const frame_view& frame, char* reason, std::
 void window_close() {
   [[maybe_unused]] const library_allocations library;
   window_state& s = state();
-  destroy_window();
-  if (s.video_started) SDL_Quit();  // all of SDL: it also lets go of its session-bus connection
+  if (!s.lost) {
+    destroy_window();
+    if (s.video_started) SDL_Quit();  // all of SDL: it also lets go of its session-bus connection
+  }
   s.video_started = false;
   s.closed = false;
+  s.x_socket = -1;
 }
 
 bool window_is_open() {
@@ -321,7 +451,7 @@ bool window_is_open() {
 void window_present(const frame_view& frame) {
   [[maybe_unused]] const library_allocations library;
   window_state& s = state();
-  if (!s.window || frame.pixels == nullptr) return;
+  if (!s.window || frame.pixels == nullptr || display_gone()) return;
   upload(frame);
   draw(frame);
 }
@@ -334,10 +464,7 @@ bool window_wait_input(const frame_view& frame, window_input& input) {
   SDL_Event event;
   for (;;) {
     input = window_input{};
-    if (SDL_WaitEvent(&event) == 0) {
-      mark_closed();  // the event queue failed: nothing more will come
-      return false;
-    }
+    if (!next_event(event)) return false;
     if (take_pointer(event, input)) return true;
     if (take_event(event, frame, input.key)) return !s.closed;
   }
@@ -354,7 +481,11 @@ bool window_wait_key(const frame_view& frame, key_codes& key) {
 
 void window_set_title(const char* title) {
   [[maybe_unused]] const library_allocations library;
-  if (state().window) SDL_SetWindowTitle(state().window, title);
+  if (state().window && !display_gone()) SDL_SetWindowTitle(state().window, title);
+}
+
+bool window_display_lost() {
+  return state().lost;
 }
 
 window_geometry window_current_geometry() {

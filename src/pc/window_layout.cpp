@@ -27,3 +27,17 @@ window_place window_place_picture(int picture_w, int picture_h, int out_w, int o
   place.y = (out_h - place.h) / 2;
   return place;
 }
+
+window_place window_first_place(int picture_w, int picture_h, int usable_w, int usable_h,
+                                const window_frame_size& frame) {
+  if (usable_w <= 0 || usable_h <= 0)
+    return window_place_picture(picture_w, picture_h, picture_w, picture_h);
+  // A frame wider than the area itself is not believed.
+  const int inside_w = usable_w - std::max(0, frame.left) - std::max(0, frame.right);
+  const int inside_h = usable_h - std::max(0, frame.top) - std::max(0, frame.bottom);
+  window_place place = window_place_picture(
+      picture_w, picture_h, inside_w > 0 ? inside_w : usable_w, inside_h > 0 ? inside_h : usable_h);
+  place.x = 0;
+  place.y = 0;
+  return place;
+}

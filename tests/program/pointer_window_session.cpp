@@ -13,12 +13,13 @@
 #include <thread>
 
 #include "program/acceptance_support.h"
-#include "program/window_program.h"
+#include "program/window_driver.h"
 #include "virtual_display.h"
 
 namespace {
 
 using namespace acceptance;
+using namespace window_driver;
 
 // The window at a known size and place, and its picture's placement: the
 // picture (640 x 480) at a whole scale, centred.

@@ -19,18 +19,13 @@
 #include <thread>
 
 #include "program/acceptance_support.h"
-#include "program/window_program.h"
+#include "program/window_driver.h"
 #include "virtual_display.h"
 
 namespace {
 
 using namespace acceptance;
-
-bool send_keys(const std::string& display, const std::string& id, const std::string& keys) {
-  return std::system(("DISPLAY=" + display + " xdotool mousemove --window " + id +
-                      " 20 20 sleep 0.3 key --delay 20 " + keys)
-                         .c_str()) == 0;
-}
+using namespace window_driver;
 
 // An RGB screenshot read from the X window dump format (big-endian header).
 struct screenshot {

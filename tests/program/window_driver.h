@@ -1,8 +1,6 @@
 #pragma once
-// The built program in a window on a virtual X display, as started from a
-// terminal emulator: its dialogs on a pseudo-terminal, its window found and
-// worked with xdotool.
-#include <fcntl.h>
+// Driving the built program in a window: the program on a pseudo-terminal
+// with a display, its window found and typed into with xdotool.
 #include <gtest/gtest.h>
 #include <poll.h>
 #include <pty.h>
@@ -16,7 +14,7 @@
 #include <string>
 #include <thread>
 
-namespace acceptance {
+namespace window_driver {
 
 using std::chrono::steady_clock;
 
@@ -128,4 +126,10 @@ inline std::string window_id(const std::string& display) {
   return "";
 }
 
-}  // namespace acceptance
+inline bool send_keys(const std::string& display, const std::string& id, const std::string& keys) {
+  return std::system(("DISPLAY=" + display + " xdotool mousemove --window " + id +
+                      " 20 20 sleep 0.3 key --delay 20 " + keys)
+                         .c_str()) == 0;
+}
+
+}  // namespace window_driver

@@ -14,7 +14,10 @@ if(CMAKE_STRIP)
   foreach(program tarnwick tarnwick186)
     install(CODE "execute_process(COMMAND \"${CMAKE_STRIP}\" --remove-section=.comment
         --remove-section=.note \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/${program}\"
-        COMMAND_ERROR_IS_FATAL ANY)")
+        RESULT_VARIABLE _tarnwick_strip)
+      if(NOT _tarnwick_strip EQUAL 0)
+        message(FATAL_ERROR \"stripping ${program} failed\")
+      endif()")
   endforeach()
 endif()
 

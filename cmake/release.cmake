@@ -1,15 +1,49 @@
-# Installation and the Debian package: both programs, the manual page (the
-# second program's page points at the first's), the README with its
-# pictures and the example with its notes. Included once from the top-level CMakeLists.txt, after the two
-# programs are defined.
+# Installation and the Debian package: both programs (stripped), the manual
+# page and its second name, the Debian copyright file and changelog, the
+# README with its pictures and the example with its notes. Included once from
+# the top-level CMakeLists.txt, after the two programs are defined.
 include(GNUInstallDirs)
 
-install(TARGETS tarnwick tarnwick186 RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+set(TARNWICK_MAINTAINER "Tarnwick developers <tarnwick@example.org>" CACHE STRING
+    "Maintainer named in the Debian package")
 
-set(TARNWICK186_MAN_PAGE ${CMAKE_CURRENT_BINARY_DIR}/tarnwick186.1)
-file(WRITE ${TARNWICK186_MAN_PAGE} ".so man1/tarnwick.1\n")
-install(FILES ${CMAKE_CURRENT_SOURCE_DIR}/doc/tarnwick.1 ${TARNWICK186_MAN_PAGE}
+install(TARGETS tarnwick tarnwick186 RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+# The installed programs carry no symbols and no compiler notes, whether or
+# not the install was asked to strip (as Debian's own packages do).
+if(CMAKE_STRIP)
+  foreach(program tarnwick tarnwick186)
+    install(CODE "execute_process(COMMAND \"${CMAKE_STRIP}\" --remove-section=.comment
+        --remove-section=.note \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/${program}\"
+        RESULT_VARIABLE _tarnwick_strip)
+      if(NOT _tarnwick_strip EQUAL 0)
+        message(FATAL_ERROR \"stripping ${program} failed\")
+      endif()")
+  endforeach()
+endif()
+
+# Manual pages and the changelog are installed compressed, without a name or
+# time stamp in the gzip header (gzip -9n), so the package is reproducible.
+find_program(TARNWICK_GZIP gzip REQUIRED)
+set(TARNWICK_PACKAGED ${CMAKE_CURRENT_BINARY_DIR}/packaged)
+function(tarnwick_gzip source name)
+  add_custom_command(
+    OUTPUT ${TARNWICK_PACKAGED}/${name}.gz
+    COMMAND ${CMAKE_COMMAND} -E copy ${source} ${TARNWICK_PACKAGED}/${name}
+    COMMAND ${TARNWICK_GZIP} -9nf ${TARNWICK_PACKAGED}/${name}
+    DEPENDS ${source}
+    COMMENT "Compressing ${name}")
+endfunction()
+tarnwick_gzip(${CMAKE_CURRENT_SOURCE_DIR}/doc/tarnwick.1 tarnwick.1)
+tarnwick_gzip(${CMAKE_CURRENT_SOURCE_DIR}/doc/debian/changelog changelog)
+add_custom_target(tarnwick_packaged_docs ALL
+                  DEPENDS ${TARNWICK_PACKAGED}/tarnwick.1.gz ${TARNWICK_PACKAGED}/changelog.gz)
+# tarnwick186(1) is the same page under the second program's name.
+file(MAKE_DIRECTORY ${TARNWICK_PACKAGED})
+file(CREATE_LINK tarnwick.1.gz ${TARNWICK_PACKAGED}/tarnwick186.1.gz SYMBOLIC)
+install(FILES ${TARNWICK_PACKAGED}/tarnwick.1.gz ${TARNWICK_PACKAGED}/tarnwick186.1.gz
         DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+install(FILES ${CMAKE_CURRENT_SOURCE_DIR}/doc/debian/copyright ${TARNWICK_PACKAGED}/changelog.gz
+        DESTINATION ${CMAKE_INSTALL_DOCDIR})
 
 # The README with the pictures it shows, at the same relative places.
 install(FILES ${CMAKE_CURRENT_SOURCE_DIR}/README.md DESTINATION ${CMAKE_INSTALL_DOCDIR})
@@ -24,9 +58,7 @@ set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME tarnwick)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_VENDOR "Tarnwick")
-if(NOT CPACK_DEBIAN_PACKAGE_MAINTAINER)
-  set(CPACK_DEBIAN_PACKAGE_MAINTAINER "Tarnwick maintainers <maintainers@tarnwick.invalid>")
-endif()
+set(CPACK_DEBIAN_PACKAGE_MAINTAINER ${TARNWICK_MAINTAINER})
 set(CPACK_PACKAGE_CONTACT ${CPACK_DEBIAN_PACKAGE_MAINTAINER})
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "keyboard-driven editor of seismic stacking-velocity functions")
 # The summary above is the first line of the control file's description.
@@ -50,11 +82,11 @@ find_program(TARNWICK_DPKG_SHLIBDEPS dpkg-shlibdeps)
 if(TARNWICK_DPKG_SHLIBDEPS)
   set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 else()
-  set(CPACK_DEBIAN_PACKAGE_DEPENDS "libsdl2-2.0-0, libx11-6, libcairo2, libedit2, libfontconfig1")
+  set(CPACK_DEBIAN_PACKAGE_DEPENDS
+      "libc6, libgcc-s1, libstdc++6, libsdl2-2.0-0, libx11-6, libcairo2, libedit2, libfontconfig1")
 endif()
 # The printed page's header is set in DejaVu Sans Mono; lp prints it.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-dejavu-core")
 set(CPACK_DEBIAN_PACKAGE_SUGGESTS "cups-client")
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
-set(CPACK_STRIP_FILES ON)
 include(CPack)

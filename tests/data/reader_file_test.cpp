@@ -16,18 +16,30 @@
 
 namespace {
 
-TEST(ReadVelocityFile, ReadsTheNamedFileAsDosText) {
+// Reads a temporary file holding bytes as the source file, on EGA: the
+// reader's status, settings and table as it leaves them.
+int read_temporary_file(const std::string& bytes, run_settings& settings, function_table& table) {
   char name[] = "/tmp/tarnwick_reader_XXXXXX";
-  int fd = mkstemp(name);
-  ASSERT_GE(fd, 0);
+  const int fd = mkstemp(name);
+  if (fd < 0) {
+    ADD_FAILURE() << "no temporary file";
+    return -100;
+  }
   close(fd);
-  std::ofstream(name, std::ios::binary) << "100\r\n0 1500\r\n1000 2000\r\n\r\n200\r\n0 1600\r\n";
-  run_settings settings;
+  std::ofstream(name, std::ios::binary) << bytes;
   set_text(settings.source_file, name);
-  function_table table{};
   test_install_machine("", driver_egavga);
-  EXPECT_EQ(read_velocity_file(settings, table), 1);
+  const int status = read_velocity_file(settings, table);
   std::remove(name);
+  return status;
+}
+
+TEST(ReadVelocityFile, ReadsTheNamedFileAsDosText) {
+  run_settings settings;
+  function_table table{};
+  EXPECT_EQ(
+      read_temporary_file("100\r\n0 1500\r\n1000 2000\r\n\r\n200\r\n0 1600\r\n", settings, table),
+      1);
   ASSERT_EQ(settings.function_count, 2);
   EXPECT_STREQ(table[1].label.data(), "200");
   EXPECT_EQ(table[0].pairs[1].velocity, 2000.0f);
@@ -37,20 +49,14 @@ TEST(ReadVelocityFile, ReadsTheNamedFileAsDosText) {
 // Cards from a file, their HANDVEL line after more blank lines than one
 // read of the file holds.
 TEST(ReadVelocityFile, ReadsCardsAfterBlankLinesLongerThanAChunk) {
-  char name[] = "/tmp/tarnwick_cards_XXXXXX";
-  int fd = mkstemp(name);
-  ASSERT_GE(fd, 0);
-  close(fd);
   std::string blank_lines;
   while (blank_lines.size() < 70000) blank_lines += "  \r\n";
-  std::ofstream(name, std::ios::binary)
-      << blank_lines << "HANDVEL 100\r\n0\t1500\t1000\t2000\r\nHANDVEL 200\r\n0\t1600\r\n";
   run_settings settings;
-  set_text(settings.source_file, name);
   function_table table{};
-  test_install_machine("", driver_egavga);
-  EXPECT_EQ(read_velocity_file(settings, table), 1);
-  std::remove(name);
+  EXPECT_EQ(read_temporary_file(
+                blank_lines + "HANDVEL 100\r\n0\t1500\t1000\t2000\r\nHANDVEL 200\r\n0\t1600\r\n",
+                settings, table),
+            1);
   ASSERT_EQ(settings.function_count, 2);
   EXPECT_STREQ(table[0].label.data(), "100");
   EXPECT_EQ(table[0].pair_count, 2);

@@ -91,15 +91,7 @@ TEST_F(display_faults, display_lost_while_the_view_waits_ends_the_view_and_the_r
   const folder_cleanup cleanup{folder};
   write_file(folder + "/line1.vel", read_file(example));
   terminal_program program(TARNWICK_BIN, folder, display_->name());
-  ASSERT_TRUE(program.started());
-  ASSERT_TRUE(program.wait_for("Source file [exit]: ")) << program.screen();
-  program.type("line1.vel");
-  ASSERT_TRUE(program.wait_for("[exit]: ")) << program.screen();
-  program.type("out");
-  ASSERT_TRUE(program.wait_for("[i]: ")) << program.screen();
-  program.type("d");
-  ASSERT_TRUE(program.wait_for("First CDP to display [1]: ")) << program.screen();
-  for (int i = 0; i < 7; ++i) program.type("");
+  ASSERT_TRUE(answer_first_pass(program));
   const std::string id = window_id(display_->name());
   ASSERT_FALSE(id.empty()) << "no window appeared\n" << program.screen();
   ASSERT_TRUE(send_keys(display_->name(), id, "F6"));

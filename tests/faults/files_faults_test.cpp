@@ -17,6 +17,7 @@
 #include <utility>
 #include <vector>
 
+#include "file_size_limit.h"
 #include "pc/print_reading.h"
 #include "program/acceptance_support.h"
 
@@ -88,12 +89,13 @@ void source_as_backup_name(const std::string& folder) {
 
 void backup_name_links_to_source(const std::string& folder) {
   earlier_output(folder);
-  symlink("src.vel", at(folder, "out.iso~").c_str());
+  if (symlink("src.vel", at(folder, "out.iso~").c_str()) != 0) ADD_FAILURE() << "no link";
 }
 
 void backup_name_hard_link_of_source(const std::string& folder) {
   earlier_output(folder);
-  link(at(folder, "src.vel").c_str(), at(folder, "out.iso~").c_str());
+  if (link(at(folder, "src.vel").c_str(), at(folder, "out.iso~").c_str()) != 0)
+    ADD_FAILURE() << "no hard link";
 }
 
 void backup_name_is_a_folder(const std::string& folder) {
@@ -102,7 +104,8 @@ void backup_name_is_a_folder(const std::string& folder) {
 }
 
 void output_name_of_source(const std::string& folder) {
-  link(at(folder, "src.vel").c_str(), at(folder, "same.iso").c_str());
+  if (link(at(folder, "src.vel").c_str(), at(folder, "same.iso").c_str()) != 0)
+    ADD_FAILURE() << "no hard link";
 }
 
 void fifo_source(const std::string& folder) {
@@ -230,30 +233,6 @@ const fault_case cases[] = {
      nullptr,
      {{"out.iso", source}, {"src.vel", source}},
      0},
-};
-
-// Files larger than limit cannot be written while it lives, by this process
-// and the programs it starts; a write beyond it fails (EFBIG) instead of
-// raising SIGXFSZ.
-class file_size_limit {
- public:
-  explicit file_size_limit(rlim_t limit) {
-    getrlimit(RLIMIT_FSIZE, &old_limit_);
-    old_handler_ = signal(SIGXFSZ, SIG_IGN);
-    rlimit lowered = old_limit_;
-    lowered.rlim_cur = limit;
-    setrlimit(RLIMIT_FSIZE, &lowered);
-  }
-  ~file_size_limit() {
-    setrlimit(RLIMIT_FSIZE, &old_limit_);
-    signal(SIGXFSZ, old_handler_);
-  }
-  file_size_limit(const file_size_limit&) = delete;
-  file_size_limit& operator=(const file_size_limit&) = delete;
-
- private:
-  rlimit old_limit_{};
-  void (*old_handler_)(int) = SIG_DFL;
 };
 
 program_run run_case(const fault_case& c, const char* program, const std::string& folder) {

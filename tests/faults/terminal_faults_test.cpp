@@ -24,6 +24,7 @@
 namespace {
 
 using terminal_test::report;
+using terminal_test::stopped;
 using terminal_test::terminal_child;
 
 bool shows(terminal_child& child, const std::string& text) {
@@ -84,6 +85,22 @@ struct folder_with_line1 : work_folder {
     std::ofstream(path + "/line1.vel", std::ios::binary) << from.rdbuf();
   }
 };
+
+// Starts the program in folder and answers its first questions (line1.vel,
+// no output file) up to the display setup's first; on failure the question
+// that did not show.
+::testing::AssertionResult start_at_display_setup(terminal_child& child,
+                                                  const std::string& folder) {
+  if (!child.start(run_tarnwick(folder))) return ::testing::AssertionFailure() << "no child";
+  const char* const dialog[][2] = {{"Source file [exit]: ", "line1.vel\r"}, {"[exit]: ", "none\r"}};
+  for (const auto& [question, answer] : dialog) {
+    if (!shows(child, question)) return ::testing::AssertionFailure() << "no " << question;
+    child.type(answer);
+  }
+  if (!shows(child, "First CDP to display [1]: "))
+    return ::testing::AssertionFailure() << "no First CDP to display [1]: ";
+  return ::testing::AssertionSuccess();
+}
 
 // ---- Per-question history ----
 
@@ -165,12 +182,7 @@ TEST(terminal_faults, history_of_many_questions_never_mixes_them) {
 TEST(terminal_faults, history_of_other_questions_cannot_end_the_program) {
   folder_with_line1 folder;
   terminal_child child;
-  ASSERT_TRUE(child.start(run_tarnwick(folder.path)));
-  ASSERT_TRUE(shows(child, "Source file [exit]: "));
-  child.type("line1.vel\r");
-  ASSERT_TRUE(shows(child, "[exit]: "));
-  child.type("none\r");
-  ASSERT_TRUE(shows(child, "First CDP to display [1]: "));
+  ASSERT_TRUE(start_at_display_setup(child, folder.path));
   child.type("\r");
   ASSERT_TRUE(shows(child, "Last CDP to display [500]: "));
   child.type("\r");
@@ -273,13 +285,6 @@ TEST(terminal_faults, an_exit_from_the_programs_own_handler_leaves_the_terminal_
   }
 }
 
-bool stopped(pid_t pid) {
-  std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
-  std::string text((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
-  std::size_t close = text.rfind(')');
-  return close != std::string::npos && close + 2 < text.size() && text[close + 2] == 'T';
-}
-
 // Twice, since the line editor handles only the first stop of a line itself.
 TEST(terminal_faults, suspending_the_line_editor_restores_the_terminal_and_resuming_edits_on) {
   terminal_child child;
@@ -291,7 +296,7 @@ TEST(terminal_faults, suspending_the_line_editor_restores_the_terminal_and_resum
         report(fd, std::string(ok ? "line " : "end ") + line.text.data());
       },
       true));
-  pid_t job = static_cast<pid_t>(std::atoi(child.next_report().c_str()));
+  const pid_t job = child.reported_job();
   ASSERT_GT(job, 0);
   ASSERT_TRUE(child.wait_for([&] { return child.raw(); }));
   child.type("ab");
@@ -324,12 +329,7 @@ TEST(terminal_faults, a_signal_that_ends_the_program_at_a_question_or_a_key_rest
   }
   {
     terminal_child child;
-    ASSERT_TRUE(child.start(run_tarnwick(folder.path)));
-    ASSERT_TRUE(shows(child, "Source file [exit]: "));
-    child.type("line1.vel\r");
-    ASSERT_TRUE(shows(child, "[exit]: "));
-    child.type("none\r");
-    ASSERT_TRUE(shows(child, "First CDP to display [1]: "));
+    ASSERT_TRUE(start_at_display_setup(child, folder.path));
     child.type("\r\r\r\r\r\r\r");
     ASSERT_TRUE(shows(child, "Press any key to continue...")) << child.screen;
     ASSERT_TRUE(child.wait_for([&] { return child.raw(); }));

@@ -24,6 +24,7 @@
 namespace {
 
 using terminal_test::report;
+using terminal_test::stopped;
 using terminal_test::terminal_child;
 
 std::string read_line_report(line_completion completion) {
@@ -133,13 +134,6 @@ TEST(console_terminal, interrupt_and_terminate_restore_the_terminal_and_end_the_
   }
 }
 
-bool stopped(pid_t pid) {
-  std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
-  std::string text((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
-  std::size_t close = text.rfind(')');
-  return close != std::string::npos && close + 2 < text.size() && text[close + 2] == 'T';
-}
-
 TEST(console_terminal, suspending_restores_the_terminal_and_resuming_reads_on) {
   terminal_child child;
   ASSERT_TRUE(child.start(
@@ -148,7 +142,7 @@ TEST(console_terminal, suspending_restores_the_terminal_and_resuming_reads_on) {
         report(fd, std::to_string(key));
       },
       true));
-  pid_t job = static_cast<pid_t>(std::atoi(child.next_report().c_str()));
+  const pid_t job = child.reported_job();
   ASSERT_GT(job, 0);
   ASSERT_TRUE(child.wait_for([&] { return child.raw(); }));
   kill(job, SIGTSTP);

@@ -1,8 +1,6 @@
 // Starting graphics: the adapters and their modes, detection from the
 // machine's adapter setting (once per run), registration of the linked
 // images, the state after a start, and the start that has no screen.
-#include <pty.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -10,6 +8,7 @@
 #include <string>
 
 #include "graphics_support.h"
+#include "pc/child_report.h"
 #include "pc/screen.h"
 
 namespace {
@@ -213,34 +212,19 @@ TEST(graphics_start, text_style_other_than_the_small_font_is_refused) {
 // With no display and standard input a terminal there is nothing to draw
 // on: run in a child whose standard input is a pseudo-terminal.
 TEST(graphics_start, no_display_with_a_terminal_fails_with_a_reason) {
-  int pipe_fds[2];
-  ASSERT_EQ(pipe(pipe_fds), 0);
-  int terminal = -1;
-  const pid_t child = forkpty(&terminal, nullptr, nullptr, nullptr);
-  ASSERT_GE(child, 0);
-  if (child == 0) {
-    close(pipe_fds[0]);
-    unsetenv("DISPLAY");
-    unsetenv("WAYLAND_DISPLAY");
-    console_use_standard_io();
-    screen_install_automatic();
-    int16_t driver = driver_egavga, mode = mode_vga_hi;
-    initgraph(&driver, &mode, "");
-    const int16_t result = graphresult();
-    std::string report = std::to_string(result) + " " + (graphics_running() ? "running " : "") +
-                         grapherrormsg(result);
-    if (write(pipe_fds[1], report.data(), report.size()) < 0) _exit(2);
-    _exit(0);
-  }
-  close(pipe_fds[1]);
-  std::string report;
-  char buffer[256];
-  ssize_t n = 0;
-  while ((n = read(pipe_fds[0], buffer, sizeof buffer)) > 0) report.append(buffer, n);
-  close(pipe_fds[0]);
-  int status = 0;
-  waitpid(child, &status, 0);
-  close(terminal);
+  const std::string report = child_test::report_of_child(
+      [] {
+        unsetenv("DISPLAY");
+        unsetenv("WAYLAND_DISPLAY");
+        console_use_standard_io();
+        screen_install_automatic();
+        int16_t driver = driver_egavga, mode = mode_vga_hi;
+        initgraph(&driver, &mode, "");
+        const int16_t result = graphresult();
+        return std::to_string(result) + " " + (graphics_running() ? "running " : "") +
+               grapherrormsg(result);
+      },
+      0);
   EXPECT_EQ(report.rfind(std::to_string(gr_not_detected) + " ", 0), 0u) << report;
   EXPECT_EQ(report.find("running"), std::string::npos) << report;
   EXPECT_NE(report.find("display"), std::string::npos) << report;

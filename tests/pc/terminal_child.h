@@ -13,7 +13,9 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <string>
 
 #include "pc/pc_internal.h"
@@ -131,6 +133,10 @@ struct terminal_child {
     return ok ? line : "<no report>";
   }
 
+  // The job's process id, the first line a child started as a group member
+  // reports; 0 when none came.
+  pid_t reported_job() { return static_cast<pid_t>(std::atoi(next_report().c_str())); }
+
   bool raw() const {
     struct termios t {};
     return tcgetattr(slave, &t) == 0 && (t.c_lflag & (ICANON | ECHO)) == 0;
@@ -148,6 +154,14 @@ struct terminal_child {
 inline void report(int fd, const std::string& text) {
   std::string line = text + "\n";
   if (write(fd, line.data(), line.size()) < 0) _exit(4);
+}
+
+// Whether process pid is stopped (state T in /proc/<pid>/stat).
+inline bool stopped(pid_t pid) {
+  std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+  std::string text((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
+  std::size_t close = text.rfind(')');
+  return close != std::string::npos && close + 2 < text.size() && text[close + 2] == 'T';
 }
 
 }  // namespace terminal_test

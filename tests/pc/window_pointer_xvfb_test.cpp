@@ -6,17 +6,17 @@
 // a pipe.
 #include <SDL.h>
 #include <gtest/gtest.h>
-#include <pty.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdlib>
 #include <string>
 
+#include "pc/child_report.h"
 #include "pc/graphics.h"
 #include "pc/keyboard.h"
 #include "pc/pc_internal.h"
 #include "pc/screen.h"
+#include "pc/window_events.h"
 #include "virtual_display.h"
 
 namespace {
@@ -38,15 +38,6 @@ void push_motion(int x, int y, uint32_t buttons) {
   event.motion.state = buttons;
   event.motion.x = x;
   event.motion.y = y;
-  SDL_PushEvent(&event);
-}
-
-void push_key(SDL_Scancode scancode, SDL_Keycode sym) {
-  SDL_Event event{};
-  event.type = SDL_KEYDOWN;
-  event.key.state = SDL_PRESSED;
-  event.key.keysym.scancode = scancode;
-  event.key.keysym.sym = sym;
   SDL_PushEvent(&event);
 }
 
@@ -92,27 +83,12 @@ TEST(window_pointer_xvfb, pointer_events_reach_read_input_in_adapter_pixels) {
   if (access("/usr/bin/Xvfb", X_OK) != 0) GTEST_SKIP() << "Xvfb is not installed";
   const virtual_display display;
   ASSERT_FALSE(display.name().empty()) << "Xvfb did not start";
-  int pipe_fds[2];
-  ASSERT_EQ(pipe(pipe_fds), 0);
-  int terminal = -1;
-  const pid_t child = forkpty(&terminal, nullptr, nullptr, nullptr);
-  ASSERT_GE(child, 0);
-  if (child == 0) {
-    close(pipe_fds[0]);
-    setenv("DISPLAY", display.name().c_str(), 1);
-    alarm(20);  // a read that waits for an event that never comes ends the child
-    const std::string report = reads_of_pointer_events();
-    if (write(pipe_fds[1], report.data(), report.size()) < 0) _exit(2);
-    _exit(0);
-  }
-  close(pipe_fds[1]);
-  std::string report;
-  char buffer[256];
-  ssize_t n = 0;
-  while ((n = read(pipe_fds[0], buffer, sizeof buffer)) > 0) report.append(buffer, n);
-  close(pipe_fds[0]);
-  waitpid(child, nullptr, 0);
-  close(terminal);
+  const std::string report = child_test::report_of_child(
+      [&display] {
+        setenv("DISPLAY", display.name().c_str(), 1);
+        return reads_of_pointer_events();
+      },
+      20);  // a read that waits for an event that never comes ends the child
   EXPECT_EQ(report,
             "click 351,152; double 351,152; drag 10,20; drag 639,20; key 0; key 59; "
             "read_key 0 60");

@@ -5,10 +5,8 @@
 // screenshot, xdotool types.
 #include <SDL.h>
 #include <fcntl.h>
-#include <pty.h>
 #include <signal.h>
 #include <spawn.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -22,8 +20,10 @@
 
 #include "graphics_support.h"
 #include "pc/adapters.h"
+#include "pc/child_report.h"
 #include "pc/keyboard.h"
 #include "pc/screen.h"
+#include "pc/window_events.h"
 #include "virtual_display.h"
 
 extern char** environ;
@@ -265,15 +265,6 @@ TEST_F(window_xvfb, resized_window_is_redrawn_at_the_scale_that_fits) {
 
 namespace {
 
-void push_key(SDL_Scancode scancode, SDL_Keycode sym) {
-  SDL_Event event{};
-  event.type = SDL_KEYDOWN;
-  event.key.state = SDL_PRESSED;
-  event.key.keysym.scancode = scancode;
-  event.key.keysym.sym = sym;
-  SDL_PushEvent(&event);
-}
-
 // What the window system sends when the user clicks the window's close box.
 void push_close() {
   SDL_Event event{};
@@ -309,26 +300,8 @@ std::string key_reads_around_a_close() {
 }
 
 TEST_F(window_xvfb, closing_the_window_ends_its_key_input_until_the_next_start) {
-  int pipe_fds[2];
-  ASSERT_EQ(pipe(pipe_fds), 0);
-  int terminal = -1;
-  const pid_t child = forkpty(&terminal, nullptr, nullptr, nullptr);
-  ASSERT_GE(child, 0);
-  if (child == 0) {
-    close(pipe_fds[0]);
-    alarm(20);  // a read that waits although the window is closed ends the child
-    const std::string report = key_reads_around_a_close();
-    if (write(pipe_fds[1], report.data(), report.size()) < 0) _exit(2);
-    _exit(0);
-  }
-  close(pipe_fds[1]);
-  std::string report;
-  char buffer[256];
-  ssize_t n = 0;
-  while ((n = read(pipe_fds[0], buffer, sizeof buffer)) > 0) report.append(buffer, n);
-  close(pipe_fds[0]);
-  waitpid(child, nullptr, 0);
-  close(terminal);
+  // A read that waits although the window is closed ends the child.
+  const std::string report = child_test::report_of_child(key_reads_around_a_close, 20);
   // F1 as 0 and 0x3B; after the close the callers' end codes Q and W at
   // once; F2 as 0 and 0x3C in the next window.
   EXPECT_EQ(report, "0 59 81 87 0 60 ");

@@ -95,24 +95,18 @@ std::string iso_block(const std::string& listing, const std::string& label) {
   return listing.substr(at, end == std::string::npos ? std::string::npos : end + 1 - at);
 }
 
-TEST(pointer_window_session, clicks_and_drags_place_the_cursor_and_move_points_in_both_views) {
-  if (!installed("/usr/bin/Xvfb")) GTEST_SKIP() << "Xvfb is not installed";
-  if (!installed("/usr/bin/xdotool")) GTEST_SKIP() << "xdotool is not installed";
-  const virtual_display display;
-  ASSERT_FALSE(display.name().empty()) << "Xvfb did not start";
-  const std::string folder = make_work_folder();
-  const folder_cleanup cleanup{folder};
-  copy_into(std::string(TARNWICK_SOURCE_DIR) + "/examples/line1.vel", folder, "line1.vel");
+using pointer_window_session = window_session_test;
 
-  terminal_program program(TARNWICK_BIN, folder, display.name());
+TEST_F(pointer_window_session, clicks_and_drags_place_the_cursor_and_move_points_in_both_views) {
+  terminal_program program(TARNWICK_BIN, folder(), display());
   ASSERT_TRUE(program.started());
   ASSERT_TRUE(program.wait_for("Source file [exit]: ")) << program.screen();
   for (const char* answer : {"line1.vel", "out", "i", "100", "290", "0", "4000", "", "", ""}) {
     program.type(answer);
   }
-  const std::string id = window_id(display.name());
+  const std::string id = window_id(display());
   ASSERT_FALSE(id.empty()) << "no window appeared\n" << program.screen();
-  pointer_window window(display.name(), id);
+  pointer_window window(display(), id);
 
   // 1400 x 1000: scale 2, the picture at (60, 20).
   ASSERT_TRUE(window.resize(1400, 1000, 2));
@@ -182,7 +176,7 @@ TEST(pointer_window_session, clicks_and_drags_place_the_cursor_and_move_points_i
   program.type("exit");
   EXPECT_EQ(program.wait_end(), 0);
 
-  const std::string listing = read_file(folder + "/out.iso");
+  const std::string listing = read_file(folder() + "/out.iso");
   const std::string block_150 = iso_block(listing, "150");
   EXPECT_NE(block_150.find("2320   3454\n2369   3095\n2660   3689\n"), std::string::npos)
       << block_150;

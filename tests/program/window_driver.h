@@ -1,6 +1,7 @@
 #pragma once
 // Driving the built program in a window: the program on a pseudo-terminal
-// with a display, its window found and typed into with xdotool.
+// with a display, its first pass's questions answered, its window found and
+// typed into with xdotool.
 #include <gtest/gtest.h>
 #include <poll.h>
 #include <pty.h>
@@ -11,8 +12,12 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <string>
 #include <thread>
+
+#include "program/acceptance_support.h"
+#include "virtual_display.h"
 
 namespace window_driver {
 
@@ -104,6 +109,25 @@ class terminal_program {
   std::size_t seen_ = 0;
 };
 
+// Answers the first pass's questions, each once it shows: the example
+// line1.vel, the output file out in format d, then the display setup's seven
+// at their defaults. On failure: the question that did not show, and the screen.
+inline ::testing::AssertionResult answer_first_pass(terminal_program& program) {
+  if (!program.started()) return ::testing::AssertionFailure() << "the program did not start";
+  auto missing = [&program](const char* question) {
+    return ::testing::AssertionFailure() << "no \"" << question << "\"\n" << program.screen();
+  };
+  const char* const dialog[][2] = {
+      {"Source file [exit]: ", "line1.vel"}, {"[exit]: ", "out"}, {"[i]: ", "d"}};
+  for (const auto& [question, answer] : dialog) {
+    if (!program.wait_for(question)) return missing(question);
+    program.type(answer);
+  }
+  if (!program.wait_for("First CDP to display [1]: ")) return missing("First CDP to display [1]: ");
+  for (int i = 0; i < 7; ++i) program.type("");
+  return ::testing::AssertionSuccess();
+}
+
 inline std::string command_output(const std::string& command) {
   std::string out;
   if (FILE* pipe = popen(command.c_str(), "r")) {
@@ -131,5 +155,27 @@ inline bool send_keys(const std::string& display, const std::string& id, const s
                       " 20 20 sleep 0.3 key --delay 20 " + keys)
                          .c_str()) == 0;
 }
+
+// A session of the program in a window: a virtual display and a work folder
+// holding the example line1.vel; skipped without Xvfb or xdotool.
+class window_session_test : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (!acceptance::installed("/usr/bin/Xvfb")) GTEST_SKIP() << "Xvfb is not installed";
+    if (!acceptance::installed("/usr/bin/xdotool")) GTEST_SKIP() << "xdotool is not installed";
+    display_ = std::make_unique<virtual_display>();
+    ASSERT_FALSE(display_->name().empty()) << "Xvfb did not start";
+    folder_ = make_work_folder();
+    cleanup_.path = folder_;
+    copy_into(std::string(TARNWICK_SOURCE_DIR) + "/examples/line1.vel", folder_, "line1.vel");
+  }
+  const std::string& display() const { return display_->name(); }
+  const std::string& folder() const { return folder_; }
+
+ private:
+  std::unique_ptr<virtual_display> display_;
+  std::string folder_;
+  acceptance::folder_cleanup cleanup_;
+};
 
 }  // namespace window_driver

@@ -99,43 +99,29 @@ std::string key_list(const char* key, int times) {
   return keys;
 }
 
-TEST(window_session, window_shows_the_printed_screen_and_the_session_writes_its_file) {
-  if (!installed("/usr/bin/Xvfb")) GTEST_SKIP() << "Xvfb is not installed";
-  if (!installed("/usr/bin/xdotool")) GTEST_SKIP() << "xdotool is not installed";
-  const virtual_display display;
-  ASSERT_FALSE(display.name().empty()) << "Xvfb did not start";
-  const std::string folder = make_work_folder();
-  const folder_cleanup cleanup{folder};
-  copy_into(std::string(TARNWICK_SOURCE_DIR) + "/examples/line1.vel", folder, "line1.vel");
+using window_session = window_session_test;
 
-  terminal_program program(TARNWICK_BIN, folder, display.name());
-  ASSERT_TRUE(program.started());
-  ASSERT_TRUE(program.wait_for("Source file [exit]: ")) << program.screen();
-  program.type("line1.vel");
-  ASSERT_TRUE(program.wait_for("[exit]: ")) << program.screen();
-  program.type("out");
-  ASSERT_TRUE(program.wait_for("[i]: ")) << program.screen();
-  program.type("d");
-  ASSERT_TRUE(program.wait_for("First CDP to display [1]: ")) << program.screen();
-  for (int i = 0; i < 7; ++i) program.type("");
+TEST_F(window_session, window_shows_the_printed_screen_and_the_session_writes_its_file) {
+  terminal_program program(TARNWICK_BIN, folder(), display());
+  ASSERT_TRUE(answer_first_pass(program));
 
-  const std::string id = window_id(display.name());
+  const std::string id = window_id(display());
   ASSERT_FALSE(id.empty()) << "no window appeared\n" << program.screen();
   const std::string section_keys = "F3 " + key_list("r", 15) + "Left F7 ";
   const std::string function_keys = key_list("d", 5) + key_list("r", 13) + "F4 F5";
-  ASSERT_TRUE(send_keys(display.name(), id, section_keys + function_keys));
+  ASSERT_TRUE(send_keys(display(), id, section_keys + function_keys));
   ASSERT_TRUE(program.wait_for("Screen copy saved as ")) << program.screen();
-  const std::vector<std::string> pages = folder_names(folder);
+  const std::vector<std::string> pages = folder_names(folder());
   ASSERT_EQ(pages.size(), 3u);  // line1.vel, out.def and the page
   bitmap page;
-  ASSERT_TRUE(page_picture(folder + "/" + pages.back(), page)) << pages.back();
+  ASSERT_TRUE(page_picture(folder() + "/" + pages.back(), page)) << pages.back();
 
   // The window is shown when the program waits for the next key: look
   // again for a while until it shows the page's picture.
   long wrong = -1;
   screenshot shot;
   for (int attempt = 0; attempt < 50 && wrong != 0; ++attempt) {
-    if (take_screenshot(display.name(), id, folder + "/.window.xwd", shot)) {
+    if (take_screenshot(display(), id, folder() + "/.window.xwd", shot)) {
       wrong = window_mismatches(shot, page, 640, 480);
     }
     if (wrong != 0) std::this_thread::sleep_for(std::chrono::milliseconds(200));
@@ -153,7 +139,7 @@ TEST(window_session, window_shows_the_printed_screen_and_the_session_writes_its_
     EXPECT_EQ(window_mismatches(shot, changed, 640, 480), (shot.width / 640) * (shot.height / 480));
   }
 
-  ASSERT_TRUE(send_keys(display.name(), id, "q F6 q"));
+  ASSERT_TRUE(send_keys(display(), id, "q F6 q"));
   ASSERT_TRUE(program.wait_for("First CDP to display [1]: ")) << program.screen();
   program.type("");
   ASSERT_TRUE(program.wait_for("Last CDP to display [290]: ")) << program.screen();
@@ -161,7 +147,7 @@ TEST(window_session, window_shows_the_printed_screen_and_the_session_writes_its_
   ASSERT_TRUE(program.wait_for("Source file [line1.vel]: ")) << program.screen();
   program.type("exit");
   EXPECT_EQ(program.wait_end(), 0) << program.screen().substr(program.screen().size() / 2);
-  EXPECT_EQ(read_file(folder + "/out.def"),
+  EXPECT_EQ(read_file(folder() + "/out.def"),
             read_file(std::string(TARNWICK_FIXTURES) + "/acceptance/out_vga.def"));
 }
 

@@ -13,6 +13,8 @@
 #include <iterator>
 #include <string>
 
+#include "file_size_limit.h"
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -113,29 +115,6 @@ TEST_F(OutputFile, NothingIsKeptWhenThereIsNothingToKeep) {
   EXPECT_TRUE(keep_earlier_output("/dev/null", source.c_str(), reason, sizeof reason));
   EXPECT_FALSE(fs::exists("/dev/null~"));
 }
-
-// Writes beyond limit bytes fail (EFBIG) while it lives, instead of raising
-// SIGXFSZ.
-class file_size_limit {
- public:
-  explicit file_size_limit(rlim_t limit) {
-    getrlimit(RLIMIT_FSIZE, &old_);
-    handler_ = signal(SIGXFSZ, SIG_IGN);
-    rlimit lowered = old_;
-    lowered.rlim_cur = limit;
-    setrlimit(RLIMIT_FSIZE, &lowered);
-  }
-  ~file_size_limit() {
-    setrlimit(RLIMIT_FSIZE, &old_);
-    signal(SIGXFSZ, handler_);
-  }
-  file_size_limit(const file_size_limit&) = delete;
-  file_size_limit& operator=(const file_size_limit&) = delete;
-
- private:
-  rlimit old_{};
-  void (*handler_)(int) = SIG_DFL;
-};
 
 // The torn bytes on disk and those still buffered both go; the stream is
 // usable again and goes on at the cut, leaving no hole.

@@ -51,7 +51,9 @@ struct sigaction guard_action() {
   struct sigaction action;
   std::memset(&action, 0, sizeof action);
   action.sa_sigaction = guard_handler;
-  action.sa_flags = SA_SIGINFO;
+  // A read the program is continued in after a stop goes on where it was,
+  // with the line typed so far.
+  action.sa_flags = SA_SIGINFO | SA_RESTART;
   // No second guarded signal interrupts the handler; faults are never
   // blocked (a blocked fault ends the program at once).
   sigemptyset(&action.sa_mask);

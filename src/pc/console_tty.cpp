@@ -229,7 +229,11 @@ bool start_editor() {
     return false;
   }
   el_set(editor, EL_EDITOR, "emacs");
-  el_set(editor, EL_SIGNAL, 1);
+  // libedit's own signal handling is left off: it passes every signal it
+  // catches on to the whole process group (a HUP or TERM to the program
+  // would end the shell script that started it too). The console's guard
+  // restores the terminal instead.
+  el_set(editor, EL_SIGNAL, 0);
   el_set(editor, EL_PROMPT, editor_prompt);
   // The wide form keeps the name and help text as given; the narrow form
   // makes copies that libedit never frees.

@@ -24,10 +24,13 @@ bool same_file(const char* first, const char* second);
 // reason is then written into reason.
 bool keep_earlier_output(const char* name, const char* source, char* reason, std::size_t size);
 
-// Opens name for writing, emptied ("w"). A FIFO without a reader is refused
-// at once instead of waiting for one. On failure returns nullptr and writes
-// the system's reason into reason.
-std::FILE* open_output_file(const char* name, char* reason, std::size_t size);
+// Opens name for writing, emptied ("w"), after keeping what it held as
+// name~ (keep_earlier_output). The file is opened before anything is
+// copied or emptied, so a refusal changes no file: not the output, not an
+// older name~. A FIFO without a reader is refused at once instead of
+// waiting for one. On failure returns nullptr and writes the reason (the
+// system's words, or why name~ could not be made) into reason.
+std::FILE* open_output_file(const char* name, const char* source, char* reason, std::size_t size);
 
 // The length of the output before a write (its data flushed first); -1 when
 // it cannot be told (a device, say).

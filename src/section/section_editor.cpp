@@ -43,11 +43,7 @@ bool open_output(section_edit& edit) {
     return false;
   }
   char reason[output_reason_capacity] = {};
-  if (!keep_earlier_output(name, source, reason, sizeof reason)) {
-    report_output_failure(name, reason);
-    return false;
-  }
-  edit.output = open_output_file(name, reason, sizeof reason);
+  edit.output = open_output_file(name, source, reason, sizeof reason);
   if (edit.output == nullptr) {
     report_output_failure(name, reason);
     return false;

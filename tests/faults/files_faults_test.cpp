@@ -8,6 +8,7 @@
 #include <signal.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <optional>
@@ -351,6 +352,41 @@ TEST(files_faults_printing, programs_started_inherit_no_output_file_and_no_print
         EXPECT_EQ(target.find(temporary), std::string::npos) << listing.program << " fd " << fd;
       }
     }
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// Started with its standard output and error closed, the program must not
+// let its output file take their numbers, or the console's text would be
+// written into the table file. The output file holds the same table as in a
+// run with every stream open.
+TEST(files_faults_descriptors, closed_standard_streams_never_become_the_output_file) {
+  const std::string script = "src.vel\nout\ni\n" + keep_display + "@q" + "quit\nexit\n";
+  const std::string normal_folder = make_work_folder();
+  ASSERT_FALSE(normal_folder.empty());
+  const folder_cleanup normal_cleanup{normal_folder};
+  write_file(at(normal_folder, "src.vel"), source);
+  const program_run normal = run_program(TARNWICK_BIN, normal_folder, script);
+  ASSERT_EQ(normal.exit_status, 0) << normal.err;
+  const std::string table = read_file(at(normal_folder, "out.iso"));
+  ASSERT_FALSE(table.empty());
+
+  for (const char* closing : {">&- 2>&-", ">&-", "2>&- >/dev/null"}) {
+    SCOPED_TRACE(closing);
+    const std::string folder = make_work_folder();
+    ASSERT_FALSE(folder.empty());
+    const folder_cleanup cleanup{folder};
+    write_file(at(folder, "src.vel"), source);
+    write_file(at(folder, "script"), script);
+    const std::string command = "cd '" + folder + "' && '" + TARNWICK_BIN + "' <script " + closing;
+    const int status = std::system(command.c_str());
+    ASSERT_TRUE(WIFEXITED(status)) << status;
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    EXPECT_EQ(read_file(at(folder, "out.iso")), table);
+    EXPECT_EQ(read_file(at(folder, "src.vel")), source);
   }
 }
 

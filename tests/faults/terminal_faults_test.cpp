@@ -314,6 +314,42 @@ TEST(terminal_faults, suspending_the_line_editor_restores_the_terminal_and_resum
   EXPECT_TRUE(child.wait_for([&] { return child.cooked(); }));
 }
 
+// A hang-up or terminate sent to the program alone ends the program alone:
+// its parent in the same process group (a shell script, say) gets nothing.
+TEST(terminal_faults, a_signal_sent_to_the_program_reaches_no_other_process_of_its_group) {
+  work_folder folder;
+  for (int sig : {SIGHUP, SIGTERM}) {
+    SCOPED_TRACE(sig);
+    terminal_child child;
+    ASSERT_TRUE(child.start([&folder](int fd) {
+      static int report_fd = -1;
+      report_fd = fd;
+      struct sigaction note {};
+      note.sa_handler = [](int got) {
+        const char text[] = "group got a signal\n";
+        if (write(report_fd, text, sizeof text - 1) < 0) _exit(3);
+        (void)got;
+      };
+      sigaction(SIGHUP, &note, nullptr);
+      sigaction(SIGTERM, &note, nullptr);
+      const pid_t program = fork();
+      if (program == 0) run_tarnwick(folder.path)(fd);
+      report(fd, std::to_string(program));
+      int status = 0;
+      while (waitpid(program, &status, 0) < 0 && errno == EINTR) {
+      }
+      report(fd, WIFSIGNALED(status) ? "ended by " + std::to_string(WTERMSIG(status)) : "exited");
+    }));
+    const pid_t program = child.reported_job();
+    ASSERT_GT(program, 0);
+    ASSERT_TRUE(shows(child, "Source file [exit]: "));
+    ASSERT_TRUE(child.wait_for([&] { return child.raw(); }));
+    kill(program, sig);
+    EXPECT_EQ(child.next_report(), "ended by " + std::to_string(sig));
+    EXPECT_TRUE(child.cooked());
+  }
+}
+
 // The program: a hang-up at a question, a quit at "Press any key".
 TEST(terminal_faults, a_signal_that_ends_the_program_at_a_question_or_a_key_restores_the_terminal) {
   folder_with_line1 folder;

@@ -4,8 +4,10 @@
 
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <spawn.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -42,8 +44,7 @@ class OutputFile : public ::testing::Test {
   // Keeps what name holds, then opens it emptied, as an edit does.
   bool keep_and_open(const std::string& name) {
     char reason[output_reason_capacity] = {};
-    if (!keep_earlier_output(name.c_str(), source.c_str(), reason, sizeof reason)) return false;
-    std::FILE* out = open_output_file(name.c_str(), reason, sizeof reason);
+    std::FILE* out = open_output_file(name.c_str(), source.c_str(), reason, sizeof reason);
     if (out == nullptr) return false;
     const bool closed = std::fclose(out) == 0;
     return closed;
@@ -116,12 +117,35 @@ TEST_F(OutputFile, NothingIsKeptWhenThereIsNothingToKeep) {
   EXPECT_FALSE(fs::exists("/dev/null~"));
 }
 
+// An output that cannot be opened for writing (here a program file that
+// is running, which even root cannot write) is refused before anything is
+// copied: the older name~ keeps its content and the output is unchanged.
+TEST_F(OutputFile, RefusedOutputChangesNoFile) {
+  const std::string out = dir + "/out.iso";
+  fs::copy_file("/bin/sleep", out);
+  put(out + "~", "OLD\n");
+  const std::string program = contents(out);
+  pid_t child = -1;
+  char seconds[] = "30";
+  char* argv[] = {seconds, seconds, nullptr};
+  ASSERT_EQ(posix_spawn(&child, out.c_str(), nullptr, nullptr, argv, environ), 0);
+  char reason[output_reason_capacity] = {};
+  std::FILE* file = open_output_file(out.c_str(), source.c_str(), reason, sizeof reason);
+  kill(child, SIGKILL);
+  waitpid(child, nullptr, 0);
+  EXPECT_EQ(file, nullptr);
+  if (file != nullptr) std::fclose(file);
+  EXPECT_STREQ(reason, "Text file busy");
+  EXPECT_EQ(contents(out + "~"), "OLD\n");
+  EXPECT_EQ(contents(out), program);
+}
+
 // The torn bytes on disk and those still buffered both go; the stream is
 // usable again and goes on at the cut, leaving no hole.
 TEST_F(OutputFile, WriteThatStopsPartWayIsCutBackToItsStart) {
   const std::string out = dir + "/out.iso";
   char reason[output_reason_capacity] = {};
-  std::FILE* file = open_output_file(out.c_str(), reason, sizeof reason);
+  std::FILE* file = open_output_file(out.c_str(), source.c_str(), reason, sizeof reason);
   ASSERT_NE(file, nullptr) << reason;
   std::fputs("whole table\n", file);
   const off_t before = output_length(file);

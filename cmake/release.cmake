@@ -65,10 +65,11 @@ set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "keyboard-driven editor of seismic stackin
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
     "Tarnwick opens a listing or HANDVEL cards of stacking-velocity
 functions, one per CDP location, and shows up to 20 of them as a
-time-versus-location section with iso-velocity contours. Pairs can be slid in time, and a single
-function opened in its own time-versus-velocity view to insert and delete
-pairs. The screen can be printed, and the functions are written back as
-the same listing or as DISCO HANDVEL cards.
+time-versus-location section with iso-velocity contours. Pairs can be
+slid in time, and a single function opened in its own
+time-versus-velocity view to insert and delete pairs. The screen can be
+printed, and the functions are written back as the same listing or as
+DISCO HANDVEL cards.
 .
 Dialogs run in the terminal, the graphic views in a window (SDL2); with
 no display and a redirected input the whole session runs off screen.

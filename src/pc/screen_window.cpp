@@ -481,7 +481,11 @@ bool window_wait_key(const frame_view& frame, key_codes& key) {
 
 void window_set_title(const char* title) {
   [[maybe_unused]] const library_allocations library;
-  if (state().window && !display_gone()) SDL_SetWindowTitle(state().window, title);
+  SDL_Window* window = state().window;
+  if (window == nullptr || display_gone()) return;
+  // Set before every key read: only a title that changed goes to the window
+  // system (SDL keeps the current one, so the comparison costs no request).
+  if (std::strcmp(SDL_GetWindowTitle(window), title) != 0) SDL_SetWindowTitle(window, title);
 }
 
 bool window_display_lost() {

@@ -19,8 +19,9 @@
 #include <vector>
 
 #include "pc/graphics.h"
-#include "pc/pc_internal.h"
 #include "pc/screen.h"
+#include "pc/test_hooks.h"
+#include "pc/window.h"
 #include "virtual_display.h"
 
 extern char** environ;

@@ -6,10 +6,10 @@
 #include <cstdio>
 
 #include "pc/graphics.h"
-#include "pc/pc_test.h"
+#include "pc/test_machine.h"
 #include "section/iso_levels.h"
 #include "section/iso_lines.h"
-#include "section/plot_frame.h"
+#include "section/plot/plot_frame.h"
 #include "section/section_points.h"
 #include "section_scene.h"
 

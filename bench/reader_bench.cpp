@@ -10,7 +10,8 @@
 #include <map>
 #include <string>
 
-#include "data/velocity_reader.h"
+#include "data/line_source.h"
+#include "section/velocity_file.h"
 
 namespace {
 

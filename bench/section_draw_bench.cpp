@@ -9,10 +9,12 @@
 #include <vector>
 
 #include "pc/graphics.h"
-#include "pc/pc_test.h"
-#include "section/cursor.h"
-#include "section/plot_frame.h"
-#include "section/plot_layout.h"
+#include "pc/test_machine.h"
+#include "section/plot/axis_mapping.h"
+#include "section/plot/cursor.h"
+#include "section/plot/plot_frame.h"
+#include "section/plot/plot_layout.h"
+#include "section/section_layout.h"
 #include "section/section_points.h"
 #include "section_scene.h"
 

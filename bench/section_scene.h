@@ -5,7 +5,7 @@
 #include "data/run_settings.h"
 #include "data/velocity_function.h"
 #include "pc/graphics.h"
-#include "pc/pc_test.h"
+#include "pc/test_machine.h"
 
 // Starts graphics off screen and fills 20 functions labelled 1 to 20 of 50
 // pairs each, 0 to 4900 ms, velocities rising from 1500 (10 more for each

@@ -9,8 +9,9 @@
 #include <cstdlib>
 
 #include "pc/graphics.h"
-#include "pc/pc_internal.h"
 #include "pc/screen.h"
+#include "pc/test_hooks.h"
+#include "pc/window.h"
 #include "virtual_display.h"
 
 namespace {

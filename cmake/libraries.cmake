@@ -1,44 +1,65 @@
-# One set of libraries per deliverable: pc (platform stand-in), data
-# (subsystem 1), app (dialogs, subsystem 2), views (section view and
-# function editor, subsystems 3 and 4) and core (the program entry).
+# One set of libraries per deliverable, one library a room, each linked
+# against the rooms below it only:
+#   sys      POSIX helpers (whole writes, owned descriptors)
+#   data     the velocity data core: record and table, reader, writers, undo
+#            history; links the C++ runtime alone
+#   output   the output file of an edit (data, sys)
+#   pc       the platform stand-in (sys, SDL2, X11, cairo, fontconfig, libedit)
+#   app      prompts, the two setup dialogs, the exit status (data, pc)
+#   plot     what both graphic views share (data, pc)
+#   funcedit the function view and editor (plot, data, pc)
+#   section  the section view and editor (funcedit, plot, output, app, data, pc)
+# The program entry, src/main.cpp, stands on section and app.
 function(tarnwick_glob out dir)
   file(GLOB _files CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/${dir}/*.cpp)
-  if(NOT _files)
-    # A folder without sources yet still gives a (empty) library.
-    set(_files ${CMAKE_SOURCE_DIR}/cmake/empty.cpp)
-  endif()
   set(${out} ${_files} PARENT_SCOPE)
 endfunction()
 
+function(tarnwick_room name suffix flags dir)
+  tarnwick_glob(_sources ${dir})
+  add_library(tarnwick_${name}${suffix} STATIC ${_sources} ${ARGN})
+  target_include_directories(tarnwick_${name}${suffix} PUBLIC ${CMAKE_SOURCE_DIR}/src)
+  target_compile_options(tarnwick_${name}${suffix} PRIVATE ${TARNWICK_WARNINGS} ${flags})
+endfunction()
+
 function(tarnwick_libraries suffix flags)
-  tarnwick_glob(pc_sources pc)
-  tarnwick_glob(data_sources data)
-  tarnwick_glob(app_sources app)
-  tarnwick_glob(section_sources section)
-  tarnwick_glob(funcedit_sources funcedit)
-  list(FILTER app_sources EXCLUDE REGEX ".*/file_loop\\.cpp$")
-  if(NOT app_sources)
-    set(app_sources ${CMAKE_SOURCE_DIR}/cmake/empty.cpp)
-  endif()
+  tarnwick_room(sys "${suffix}" "${flags}" sys)
+  tarnwick_room(data "${suffix}" "${flags}" data)
+  tarnwick_room(output "${suffix}" "${flags}" output)
+  target_link_libraries(tarnwick_output${suffix} PUBLIC tarnwick_data${suffix} tarnwick_sys${suffix})
 
-  add_library(tarnwick_pc${suffix} STATIC ${pc_sources} ${TARNWICK_FONT_TABLE})
-  target_link_libraries(tarnwick_pc${suffix} PUBLIC PkgConfig::SDL2 PkgConfig::X11 PkgConfig::CAIRO PkgConfig::FONTCONFIG PkgConfig::LIBEDIT)
+  tarnwick_room(pc "${suffix}" "${flags}" pc ${TARNWICK_FONT_TABLE})
+  target_link_libraries(tarnwick_pc${suffix} PUBLIC tarnwick_sys${suffix} PkgConfig::SDL2
+                        PkgConfig::X11 PkgConfig::CAIRO PkgConfig::FONTCONFIG PkgConfig::LIBEDIT)
 
-  add_library(tarnwick_data${suffix} STATIC ${data_sources})
-  # The reader reports a file it cannot open on the console.
-  target_link_libraries(tarnwick_data${suffix} PUBLIC tarnwick_pc${suffix})
+  tarnwick_room(app "${suffix}" "${flags}" app)
+  target_link_libraries(tarnwick_app${suffix} PUBLIC tarnwick_data${suffix} tarnwick_pc${suffix})
 
-  add_library(tarnwick_app${suffix} STATIC ${app_sources})
-  target_link_libraries(tarnwick_app${suffix} PUBLIC tarnwick_pc${suffix} tarnwick_data${suffix})
+  tarnwick_room(plot "${suffix}" "${flags}" section/plot)
+  target_link_libraries(tarnwick_plot${suffix} PUBLIC tarnwick_data${suffix} tarnwick_pc${suffix})
 
-  add_library(tarnwick_views${suffix} STATIC ${section_sources} ${funcedit_sources})
-  target_link_libraries(tarnwick_views${suffix} PUBLIC tarnwick_app${suffix} tarnwick_data${suffix} tarnwick_pc${suffix})
+  tarnwick_room(funcedit "${suffix}" "${flags}" funcedit)
+  target_link_libraries(tarnwick_funcedit${suffix} PUBLIC tarnwick_plot${suffix})
 
-  add_library(tarnwick_core${suffix} STATIC ${CMAKE_SOURCE_DIR}/src/app/file_loop.cpp)
-  target_link_libraries(tarnwick_core${suffix} PUBLIC tarnwick_views${suffix})
+  tarnwick_room(section "${suffix}" "${flags}" section)
+  target_link_libraries(tarnwick_section${suffix} PUBLIC tarnwick_funcedit${suffix}
+                        tarnwick_output${suffix} tarnwick_app${suffix})
+endfunction()
 
-  foreach(lib pc data app views core)
-    target_include_directories(tarnwick_${lib}${suffix} PUBLIC ${CMAKE_SOURCE_DIR}/src)
-    target_compile_options(tarnwick_${lib}${suffix} PRIVATE ${TARNWICK_WARNINGS} ${flags})
+# Every header compiles on its own: one object a header, built with the
+# program (the target also runs alone: cmake --build build --target
+# tarnwick_headers).
+function(tarnwick_header_check)
+  file(GLOB_RECURSE _headers CONFIGURE_DEPENDS RELATIVE ${CMAKE_SOURCE_DIR}/src
+       ${CMAKE_SOURCE_DIR}/src/*.h)
+  set(_units "")
+  foreach(header ${_headers})
+    string(MAKE_C_IDENTIFIER ${header} _id)
+    set(_unit ${CMAKE_BINARY_DIR}/header_check/${_id}.cpp)
+    file(CONFIGURE OUTPUT ${_unit} CONTENT "#include \"${header}\"\n")
+    list(APPEND _units ${_unit})
   endforeach()
+  add_library(tarnwick_headers OBJECT ${_units})
+  target_include_directories(tarnwick_headers PRIVATE ${CMAKE_SOURCE_DIR}/src)
+  target_compile_options(tarnwick_headers PRIVATE ${TARNWICK_WARNINGS})
 endfunction()

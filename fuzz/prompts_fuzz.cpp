@@ -8,9 +8,10 @@
 #include <cstring>
 #include <string_view>
 
-#include "app/dialogs.h"
+#include "app/display_setup_dialog.h"
+#include "app/file_setup_dialog.h"
 #include "app/prompts.h"
-#include "pc/pc_internal.h"
+#include "pc/test_hooks.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // Fuzz target for the velocity file reader, reading from memory. The first
-// byte picks the CDP range and time window; the rest is the file, a listing
-// or cards. Every loaded figure is checked against what the grammar allows,
+// byte picks the CDP range and time window; the rest is the file, in the
+// iso or the define format. Every loaded figure is checked against what the grammar allows,
 // the table against one read function by function, and the table written
 // by both writers must read back alike; a violation aborts.
 #include <cmath>
@@ -9,6 +9,11 @@
 #include <cstdlib>
 #include <string_view>
 
+#include "data/define_function.h"
+#include "data/define_reader.h"
+#include "data/iso_reader.h"
+#include "data/line_source.h"
+#include "data/reader_tokens.h"
 #include "data/text_field.h"
 #include "data/velocity_reader.h"
 #include "data/velocity_writer.h"
@@ -85,16 +90,16 @@ void check_pieces(std::string_view bytes) {
     require(!piece.text.empty() && piece.text.size() <= line_piece_capacity, "piece length");
     total += piece.text.size();
     float time = -1.0f, velocity = -1.0f;
-    if (parse_pair(piece_text(piece), time, velocity) == 0) {
+    if (parse_pair(piece.text, time, velocity) == 0) {
       require(time == -1.0f && velocity == -1.0f, "refused pair line stored a value");
     }
     velocity_function f;
     f.label = {'#', '\0'};
-    if (parse_label(piece_text(piece), f) == 0) require(f.label[0] == '#', "label changed");
+    if (parse_label(piece.text, f) == 0) require(f.label[0] == '#', "label changed");
     f.label = {'#', '\0'};
-    status_code handvel = parse_handvel_label(piece_text(piece), f);
+    status_code handvel = parse_handvel_label(piece.text, f);
     if (handvel == 0) require(f.label[0] == '#', "label of a refused HANDVEL line changed");
-    require(handvel == 0 || is_handvel_line(piece_text(piece)), "label taken from another line");
+    require(handvel == 0 || is_handvel_line(piece.text), "label taken from another line");
   }
   require(total <= bytes.size(), "pieces longer than the data");
 }
@@ -130,9 +135,10 @@ void check_functions(reader next, const run_settings& before, int16_t loaded_cou
   require(count == loaded_count, "more functions loaded than blocks");
 }
 
-// The table filled the plain way, through read_function for a listing or
-// read_card_function for cards, told apart by the first line that is not
-// blank; a listing whose first line is blank holds nothing.
+// The table filled the plain way, through read_function for the iso format
+// or read_define_function for the define format, told apart by the first
+// line that is not blank; an iso source whose first line is blank holds
+// nothing.
 void check_against_blocks(std::string_view bytes, const run_settings& before, int16_t loaded_count,
                           const function_table& table) {
   line_source probe = memory_line_source(bytes);
@@ -140,10 +146,10 @@ void check_against_blocks(std::string_view bytes, const run_settings& before, in
   while (read_line_piece(probe, line) && is_blank_line(line.text)) {
   }
   if (is_handvel_line(line.text)) {
-    // A card function without pairs is passed over.
+    // A define function without pairs is passed over.
     auto next = [&](velocity_function& f) {
       while (is_handvel_line(line.text)) {
-        if (read_card_function(probe, line, f) == status_go_on) return status_go_on;
+        if (read_define_function(probe, line, f) == status_go_on) return status_go_on;
       }
       return status_nothing;
     };
@@ -178,8 +184,9 @@ bool lines_fit_pieces(std::string_view bytes) {
   return true;
 }
 
-// The table written as a listing and as cards reads back alike from both,
-// as long as the card lines fit in pieces (values below 1e14 do).
+// The table written in the iso and in the define format reads back alike
+// from both, as long as the define lines fit in pieces (values below 1e14
+// do).
 void check_round_trip(uint8_t choice, const function_table& table, int16_t count) {
   static function_table iso_table, define_table;
   char* iso_bytes = nullptr;
@@ -194,7 +201,7 @@ void check_round_trip(uint8_t choice, const function_table& table, int16_t count
   std::free(define_bytes);
   if (!comparable) return;
   require(iso_status == define_status && iso.function_count == define.function_count,
-          "cards read back another count than the listing");
+          "the define format read back another count than the iso format");
   for (int i = 0; i < iso.function_count; ++i) {
     require_same(define_table[static_cast<std::size_t>(i)], iso_table[static_cast<std::size_t>(i)]);
   }
@@ -203,7 +210,7 @@ void check_round_trip(uint8_t choice, const function_table& table, int16_t count
               iso.window_time_end == define.window_time_end &&
               iso.window_velocity_min == define.window_velocity_min &&
               iso.window_velocity_max == define.window_velocity_max,
-          "cards read back other figures than the listing");
+          "the define format read back other figures than the iso format");
 }
 
 }  // namespace

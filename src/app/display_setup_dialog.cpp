@@ -1,8 +1,9 @@
 // The display setup dialog: CDP range, time window and iso-line levels,
 // each shown with its current value and kept on Enter.
+#include "app/display_setup_dialog.h"
+
 #include <cstdio>
 
-#include "app/dialogs.h"
 #include "app/prompts.h"
 #include "app/screen_title.h"
 

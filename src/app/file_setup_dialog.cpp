@@ -1,9 +1,10 @@
 // The file setup dialog: source file, output file and output format, with
 // the format's extension added to a newly typed output name.
+#include "app/file_setup_dialog.h"
+
 #include <cstdio>
 #include <string_view>
 
-#include "app/dialogs.h"
 #include "app/prompts.h"
 #include "app/screen_title.h"
 #include "data/text_field.h"

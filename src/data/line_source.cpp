@@ -1,9 +1,9 @@
 // Line pieces from a file or from memory, with the line ends of DOS text
 // mode: CR LF reads as LF, a lone CR stays in the line.
+#include "data/line_source.h"
+
 #include <algorithm>
 #include <cstring>
-
-#include "data/velocity_reader.h"
 
 line_source memory_line_source(std::string_view bytes) {
   line_source source;

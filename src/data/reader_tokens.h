@@ -1,20 +1,50 @@
 #pragma once
-// Token scanning shared by the listing and the card grammar of the reader:
-// spaces and tabs, runs of number characters cut after token_capacity, and
-// the test for text that begins like a decimal number. Internal to src/data.
+// The token rules both velocity file formats share: character classes,
+// blank lines, runs of number characters cut after token_capacity, the
+// value of a token, and the label of a label line. The iso and the define
+// grammar stand on these and not on each other.
 #include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
 
-#include "data/velocity_reader.h"
+#include "data/status.h"
+#include "data/text_field.h"
+#include "data/velocity_function.h"
+
+constexpr int token_capacity = 7;  // characters of a time or velocity token
+
+// Character classes of the grammar (ASCII only, whatever the locale).
+constexpr bool is_label_char(char c) {
+  return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || is_digit(c);
+}
+constexpr bool is_number_char(char c) {
+  return is_label_char(c) || c == '.';
+}
+constexpr bool is_white_char(char c) {
+  return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
+}
+
+// True when every character of line is white space (an empty line too).
+bool is_blank_line(std::string_view line);
+
+// The value of a token by decimal notation only (no hexadecimal, inf or
+// nan; '.' is always the decimal point): its longest leading decimal number,
+// 0 when it does not begin like one. A value beyond the float range gives
+// the largest finite float with its sign; one too small gives 0.
+float token_value(std::string_view token);
+
+// The integer value of a text as the standard text-to-long conversion reads
+// it: white space skipped, optional sign, decimal digits; 0 without digits;
+// saturated at the 32-bit limits.
+int32_t text_integer_value(std::string_view text);
+
+// Stores the label that text begins with: its run of label characters, cut
+// after label_capacity; empty when another character comes first.
+void store_label(std::string_view text, std::array<char, label_capacity + 1>& label);
 
 namespace reader_tokens {
-
-constexpr bool is_digit(char c) {
-  return c >= '0' && c <= '9';
-}
 
 // Number characters by byte value, for the token scan of every value line.
 inline constexpr std::array<bool, 256> number_char_table = [] {

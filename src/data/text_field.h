@@ -24,6 +24,11 @@ std::string_view text_of(const std::array<char, M>& field) {
   return std::string_view(field.data(), n);
 }
 
+// An ASCII decimal digit, whatever the locale.
+constexpr bool is_digit(char c) {
+  return c >= '0' && c <= '9';
+}
+
 // 'A' to 'Z' lowered; every other byte unchanged.
 constexpr char ascii_lower(char c) {
   return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;

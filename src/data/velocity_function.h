@@ -38,6 +38,25 @@ inline void reset_extremes(velocity_function& f) {
   f.velocity_max = extreme_max_start;
 }
 
+// Empties f for a read: no pairs, the extremes at their starting values;
+// the label is left as it is.
+inline void start_function(velocity_function& f) {
+  f.pair_count = 0;
+  reset_extremes(f);
+}
+
+// The entries of f.pairs in use: pair_count held to 0..max_pairs, so that
+// no count a caller stored reaches outside the array.
+inline int pairs_in_use(const velocity_function& f) {
+  return f.pair_count < 0 ? 0 : (f.pair_count > max_pairs ? max_pairs : f.pair_count);
+}
+
+// The entries of a function table in use for a count of functions, held to
+// 0..max_functions in the same way.
+inline int functions_in_use(int16_t count) {
+  return count < 0 ? 0 : (count > max_functions ? max_functions : count);
+}
+
 // Widens the extremes of f to take in p (strict comparisons).
 inline void widen_extremes(velocity_function& f, const velocity_pair& p) {
   if (p.time < f.time_min) f.time_min = p.time;

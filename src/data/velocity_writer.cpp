@@ -1,21 +1,11 @@
 // The iso and define writers.
 #include "data/velocity_writer.h"
 
-#include <algorithm>
 #include <string_view>
 
 #include "data/text_field.h"
 
 namespace {
-
-// Entries in use, kept inside the table whatever the counts say.
-int16_t functions_in_use(int16_t count) {
-  return std::clamp<int16_t>(count, 0, static_cast<int16_t>(max_functions));
-}
-
-std::size_t pairs_in_use(const velocity_function& function) {
-  return static_cast<std::size_t>(std::clamp<int16_t>(function.pair_count, 0, max_pairs));
-}
 
 // The value handed to "%.0f": a zero of either sign is written as 0, since
 // "-0" would read back as no number at all.
@@ -37,8 +27,8 @@ std::string_view iso_label_line(const velocity_function& function) {
 
 void write_iso_function(std::FILE* out, const velocity_function& function) {
   write_label(out, "%.*s\n", iso_label_line(function));
-  for (std::size_t k = 0; k < pairs_in_use(function); ++k) {
-    const velocity_pair& pair = function.pairs[k];
+  for (int k = 0; k < pairs_in_use(function); ++k) {
+    const velocity_pair& pair = function.pairs[static_cast<std::size_t>(k)];
     std::fprintf(out, "%.0f   %.0f\n", written_value(pair.time), written_value(pair.velocity));
   }
   std::fputs("\n", out);
@@ -47,8 +37,8 @@ void write_iso_function(std::FILE* out, const velocity_function& function) {
 void write_define_function(std::FILE* out, const velocity_function& function) {
   write_label(out, "HANDVEL %.*s", text_of(function.label));
   int column = 0;
-  for (std::size_t k = 0; k < pairs_in_use(function); ++k) {
-    const velocity_pair& pair = function.pairs[k];
+  for (int k = 0; k < pairs_in_use(function); ++k) {
+    const velocity_pair& pair = function.pairs[static_cast<std::size_t>(k)];
     if (column == 0) {
       std::fprintf(out, "\n%.0f\t%.0f", written_value(pair.time), written_value(pair.velocity));
       column = 1;
@@ -63,7 +53,7 @@ void write_define_function(std::FILE* out, const velocity_function& function) {
 }  // namespace
 
 int16_t write_iso(std::FILE* out, const function_table& table, int16_t count) {
-  for (int16_t i = 0; i < functions_in_use(count); ++i) {
+  for (int i = 0; i < functions_in_use(count); ++i) {
     const velocity_function& function = table[static_cast<std::size_t>(i)];
     // A block without pairs would read back as the end of the data, losing
     // every function after it; a function left without pairs is not written.
@@ -73,7 +63,7 @@ int16_t write_iso(std::FILE* out, const function_table& table, int16_t count) {
 }
 
 int16_t write_define(std::FILE* out, const function_table& table, int16_t count) {
-  for (int16_t i = 0; i < functions_in_use(count); ++i) {
+  for (int i = 0; i < functions_in_use(count); ++i) {
     write_define_function(out, table[static_cast<std::size_t>(i)]);
   }
   return count;

@@ -14,7 +14,7 @@ constexpr const char* empty_label_line = "-";
 
 // Iso format, read back by the reader: per function the label line (the
 // label, or empty_label_line), one line "time   velocity" per pair, then an
-// empty line. A function without pairs is left out: the listing has no block
+// empty line. A function without pairs is left out: the iso file has no block
 // for it, and its label line alone would end the data. Returns count.
 int16_t write_iso(std::FILE* out, const function_table& table, int16_t count);
 

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "pc/window_caption.h"
+#include "section/plot/axis_mapping.h"
 
 void compose_function_caption(const char* label, float time, float velocity,
                               const interval_velocity& interval, char* out, std::size_t size) {

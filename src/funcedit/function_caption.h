@@ -7,7 +7,7 @@
 #include "funcedit/function_view.h"
 #include "funcedit/interval_velocity.h"
 #include "pc/keyboard.h"
-#include "section/cursor.h"
+#include "section/plot/cursor.h"
 
 constexpr std::size_t function_caption_capacity = 200;
 

@@ -4,6 +4,7 @@
 // velocity are written.
 #include "funcedit/function_editor.h"
 
+#include "data/edit_history.h"
 #include "funcedit/function_caption.h"
 #include "funcedit/function_help.h"
 #include "funcedit/function_keys.h"
@@ -11,10 +12,9 @@
 #include "funcedit/pair_edit.h"
 #include "pc/graphics.h"
 #include "pc/keyboard.h"
-#include "section/cursor.h"
-#include "section/edit_history.h"
-#include "section/plot_frame.h"
-#include "section/screen_copy.h"
+#include "section/plot/cursor.h"
+#include "section/plot/plot_frame.h"
+#include "section/plot/screen_copy.h"
 
 namespace {
 
@@ -30,10 +30,6 @@ struct function_session {
   edit_history* history = nullptr;  // the pass's history, or none
 };
 
-void set_plot_viewport(const function_plot_area& area) {
-  setviewport(area.viewport.left, area.viewport.top, area.viewport.right, area.viewport.bottom, 1);
-}
-
 void open_view(function_session& s) {
   set_text(s.layout.footer.text, " ");
   layout_function_view(s.function, s.layout, s.area);
@@ -45,8 +41,7 @@ void open_view(function_session& s) {
 // The curve, then the cursor over it, with its square saved anew.
 void redraw(function_session& s) {
   draw_function_curve(s.layout, s.area, s.function);
-  save_cursor_square(s.cursor);
-  circle(s.cursor.x, s.cursor.y, s.cursor.radius);
+  show_cursor(s.cursor);
 }
 
 // Records the change of an insert or delete as a step of the visit.
@@ -80,7 +75,7 @@ void show_cursor_values(function_session& s) {
   s.box.time = function_time_at(s.area, s.function, s.cursor.y);
   s.box.velocity = function_velocity_at(s.area, s.function, s.cursor.x);
   show_readout(s.box);
-  set_plot_viewport(s.area);
+  set_viewport(s.area.viewport);
 }
 
 // One step by letter, then the values at the cursor in the readout box,
@@ -115,7 +110,7 @@ bool run_key(function_session& s, const function_key& key) {
       break;
     case function_command::print_copy:
       print_screen_copy(s.function);
-      set_plot_viewport(s.area);
+      set_viewport(s.area.viewport);
       break;
     case function_command::leave:
       free_cursor(s.cursor);

@@ -1,5 +1,7 @@
 #pragma once
-#include "section/plot_layout.h"
+// The function editor: one velocity function in the function view.
+#include "data/velocity_function.h"
+#include "section/plot/plot_layout.h"
 
 struct edit_history;
 

@@ -6,7 +6,6 @@
 #include <array>
 
 #include "data/numeric.h"
-#include "funcedit/function_help_pages.h"
 #include "pc/graphics.h"
 #include "pc/keyboard.h"
 

@@ -4,6 +4,7 @@
 #include <array>
 
 #include "data/numeric.h"
+#include "pc/keyboard.h"
 
 namespace {
 
@@ -23,31 +24,27 @@ constexpr function_key command(function_command c) {
 // punctuation and H K M P from the second code of F1-F5 and the arrows,
 // the two control codes from Ctrl with Y and Z.
 constexpr std::array<key_entry, 20> key_table{{
-    {0x19, command(function_command::redo)},          // Ctrl-Y
-    {0x1A, command(function_command::undo)},          // Ctrl-Z
-    {0x32, step('D')},                                // "2"
-    {0x34, step('L')},                                // "4"
-    {0x36, step('R')},                                // "6"
-    {0x38, step('U')},                                // "8"
-    {0x3B, command(function_command::help)},          // F1
-    {0x3C, command(function_command::redraw)},        // F2
-    {0x3D, command(function_command::delete_pairs)},  // F3
-    {0x3E, command(function_command::insert_pair)},   // F4
-    {0x3F, command(function_command::print_copy)},    // F5
-    {0x44, step('D')},                                // "D"
-    {0x48, step('u')},                                // Up
-    {0x4B, step('l')},                                // Left
-    {0x4C, step('L')},                                // "L"
-    {0x4D, step('r')},                                // Right
-    {0x50, step('d')},                                // Down
-    {0x51, command(function_command::leave)},         // "Q"
-    {0x52, step('R')},                                // "R"
-    {0x55, step('U')},                                // "U"
+    {ctrl_key('Y'), command(function_command::redo)},
+    {ctrl_key('Z'), command(function_command::undo)},
+    {'2', step('D')},
+    {'4', step('L')},
+    {'6', step('R')},
+    {'8', step('U')},
+    {key_code(scan_code::f1), command(function_command::help)},
+    {key_code(scan_code::f2), command(function_command::redraw)},
+    {key_code(scan_code::f3), command(function_command::delete_pairs)},
+    {key_code(scan_code::f4), command(function_command::insert_pair)},
+    {key_code(scan_code::f5), command(function_command::print_copy)},
+    {'D', step('D')},
+    {key_code(scan_code::up), step('u')},
+    {key_code(scan_code::left), step('l')},
+    {'L', step('L')},
+    {key_code(scan_code::right), step('r')},
+    {key_code(scan_code::down), step('d')},
+    {'Q', command(function_command::leave)},
+    {'R', step('R')},
+    {'U', step('U')},
 }};
-
-int16_t inwards(int16_t boundary, int offset) {
-  return trunc16(static_cast<double>(boundary) + offset);
-}
 
 }  // namespace
 
@@ -63,19 +60,19 @@ int16_t cursor_limit_for(char direction, const function_plot_area& area) {
     case 'r':
       return area.last_velocity_column;
     case 'R':
-      return inwards(area.last_velocity_column, -10);
+      return saturate16(area.last_velocity_column - 10);
     case 'l':
       return area.first_velocity_column;
     case 'L':
-      return inwards(area.first_velocity_column, 10);
+      return saturate16(area.first_velocity_column + 10);
     case 'd':
       return area.last_time_row;
     case 'D':
-      return inwards(area.last_time_row, -10);
+      return saturate16(area.last_time_row - 10);
     case 'u':
       return area.first_time_row;
     case 'U':
-      return inwards(area.first_time_row, 10);
+      return saturate16(area.first_time_row + 10);
     default:
       return 0;
   }

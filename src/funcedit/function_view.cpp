@@ -15,14 +15,10 @@
 
 #include "data/numeric.h"
 #include "pc/graphics.h"
-#include "section/plot_frame.h"
-#include "section/plot_geometry.h"
+#include "section/plot/plot_frame.h"
+#include "section/plot/plot_geometry.h"
 
 namespace {
-
-int16_t px(int value) {
-  return trunc16(static_cast<double>(value));
-}
 
 template <std::size_t M>
 void format_label(std::array<char, M>& label, float value) {
@@ -52,14 +48,9 @@ void fill_plot_area(const plot_layout& layout, int16_t t, function_plot_area& ar
   area.char_width = layout.char_width;
 }
 
-void set_plot_viewport(const function_plot_area& area) {
-  setviewport(area.viewport.left, area.viewport.top, area.viewport.right, area.viewport.bottom, 1);
-}
-
 // Draws the four end labels as the layout holds them, in the current colour.
 void draw_end_labels(const plot_layout& layout) {
-  const rect16& s = layout.screen;
-  setviewport(s.left, s.top, s.right, s.bottom, 1);
+  set_viewport(layout.screen);
   settextstyle(small_font, horiz_dir, 0);
   settextjustify(center_text, center_text);
   const axis_annotation& across = layout.horizontal_axis;
@@ -79,7 +70,7 @@ void draw_end_labels(const plot_layout& layout) {
 // last column or row when the span is rounded up.
 int16_t curve_pixel(float v, float v_min, float v_max, int16_t p_first, int16_t p_last) {
   const float span = v_max - v_min;
-  if (span == 0.0f) return px((p_first + p_last) / 2);
+  if (span == 0.0f) return saturate16((p_first + p_last) / 2);
   const int16_t pixel_span = wrap16(p_last - p_first);
   const double at = (static_cast<double>(v) - static_cast<double>(v_min)) *
                         static_cast<double>(pixel_span) / static_cast<double>(span) +
@@ -89,10 +80,9 @@ int16_t curve_pixel(float v, float v_min, float v_max, int16_t p_first, int16_t 
 }
 
 void draw_pairs(const function_plot_area& area, const velocity_function& f) {
-  const int16_t marker_radius = px(area.char_height / 2);
+  const int16_t marker_radius = saturate16(area.char_height / 2);
   point16 previous{};
-  const int count = f.pair_count < max_pairs ? f.pair_count : max_pairs;
-  for (int i = 0; i < count; ++i) {
+  for (int i = 0; i < pairs_in_use(f); ++i) {
     const velocity_pair& p = f.pairs[i];
     const point16 at{
         curve_pixel(p.velocity, f.velocity_min, f.velocity_max, area.first_velocity_column,
@@ -122,7 +112,7 @@ void layout_function_view(const velocity_function& function, plot_layout& layout
   compose_title_line(layout.title_line.text);
 
   fill_plot_area(layout, t, area);
-  set_plot_viewport(area);
+  set_viewport(area.viewport);
 }
 
 void draw_function_curve(plot_layout& layout, const function_plot_area& area,
@@ -134,7 +124,7 @@ void draw_function_curve(plot_layout& layout, const function_plot_area& area,
   setcolor(colour);
   draw_end_labels(layout);
 
-  set_plot_viewport(area);
+  set_viewport(area.viewport);
   clearviewport();
   linesettingstype saved;
   getlinesettings(&saved);

@@ -1,5 +1,10 @@
 #pragma once
-#include "section/plot_layout.h"
+// The function view: the plot layout of both views with velocity across and
+// time down, and the curve of one function scaled to its own extremes.
+#include <cstdint>
+
+#include "data/velocity_function.h"
+#include "section/plot/plot_layout.h"
 
 struct function_plot_area {
   rect16 viewport;  // screen pixels, always set with clipping on

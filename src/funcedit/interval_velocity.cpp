@@ -8,7 +8,7 @@ namespace {
 
 // The pairs in use, stably sorted by time.
 int sorted_pairs(const velocity_function& f, std::array<velocity_pair, max_pairs>& sorted) {
-  const int n = f.pair_count < 0 ? 0 : (f.pair_count > max_pairs ? max_pairs : f.pair_count);
+  const int n = pairs_in_use(f);
   for (int i = 0; i < n; ++i) {
     const velocity_pair p = f.pairs[static_cast<std::size_t>(i)];
     int j = i;

@@ -4,6 +4,7 @@
 #include "funcedit/pair_edit.h"
 
 #include "data/numeric.h"
+#include "section/plot/axis_mapping.h"
 
 namespace {
 
@@ -15,11 +16,6 @@ float velocity_at_column(const velocity_function& f, const function_plot_area& a
 
 float time_at_row(const velocity_function& f, const function_plot_area& area, int16_t row) {
   return value_at_pixel(row, area.first_time_row, area.last_time_row, f.time_min, f.time_max);
-}
-
-// p + offset in pixels, held within 16 bits.
-int16_t offset_pixel(int16_t p, int offset) {
-  return trunc16(static_cast<double>(p) + offset);
 }
 
 // Exchange sort by ascending time: pairs i and j are swapped whole when j's
@@ -56,15 +52,14 @@ void insert_pair(velocity_function& function, int16_t x, int16_t y,
 void delete_pairs_in_box(velocity_function& function, int16_t x, int16_t y,
                          const function_plot_area& area, int16_t r) {
   const int half = r / 2;
-  const float velocity_low = velocity_at_column(function, area, offset_pixel(x, -half));
-  const float velocity_high = velocity_at_column(function, area, offset_pixel(x, half));
-  const float time_low = time_at_row(function, area, offset_pixel(y, -half));
-  const float time_high = time_at_row(function, area, offset_pixel(y, half));
+  const float velocity_low = velocity_at_column(function, area, saturate16(x - half));
+  const float velocity_high = velocity_at_column(function, area, saturate16(x + half));
+  const float time_low = time_at_row(function, area, saturate16(y - half));
+  const float time_high = time_at_row(function, area, saturate16(y + half));
 
   std::array<velocity_pair, max_pairs> kept{};
   int16_t kept_count = 0;
-  const int held = function.pair_count < max_pairs ? function.pair_count : max_pairs;
-  for (int i = 0; i < held; ++i) {
+  for (int i = 0; i < pairs_in_use(function); ++i) {
     const velocity_pair& p = function.pairs[i];
     const bool inside = p.velocity >= velocity_low && p.velocity <= velocity_high &&
                         p.time >= time_low && p.time <= time_high;

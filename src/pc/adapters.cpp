@@ -73,9 +73,13 @@ adapter_detection adapter_detect(const char* setting) {
   return result;
 }
 
+uint32_t adapter_palette_rgb(uint8_t index) {
+  return palette16[index % adapter_palette_size];
+}
+
 uint32_t adapter_rgb(int16_t max_colour, uint8_t index) {
   if (max_colour <= 1) return (index & 1) ? 0xFFFFFF : 0x000000;
-  return palette16[index & 15];
+  return adapter_palette_rgb(index);
 }
 
 int16_t registerfarbgidriver(const void* image) {

@@ -37,5 +37,10 @@ struct adapter_detection {
 // ega, vga and hercules in any letter case.
 adapter_detection adapter_detect(const char* setting);
 
+// The 16 colours of the PC's colour adapters, as 0xRRGGBB by index (taken
+// modulo the palette's size).
+constexpr int adapter_palette_size = 16;
+uint32_t adapter_palette_rgb(uint8_t index);
+
 // Colour of an index as 0xRRGGBB in a mode with max_colour.
 uint32_t adapter_rgb(int16_t max_colour, uint8_t index);

@@ -3,8 +3,7 @@
 
 #include <ctime>
 
-#include "pc/clock_hooks.h"
-#include "pc/pc_internal.h"
+#include "pc/test_hooks.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include <string>
 
 #include "pc/console_tty.h"
-#include "pc/pc_internal.h"
+#include "pc/test_hooks.h"
 
 namespace {
 

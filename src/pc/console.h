@@ -38,3 +38,11 @@ uint8_t console_read_key(uint8_t end_code);
 
 // True when standard input is a terminal (an interactive run).
 bool console_is_interactive();
+
+// For the window and the keyboard of this platform: drops what was typed
+// into the terminal and not read yet (keys typed there while the window had
+// the keyboard must not answer the next prompt), and tells whether key
+// reads must come from the console even while a window is open (a scripted
+// run: standard input is not a terminal, or a test script).
+void console_drop_typed_ahead();
+bool console_is_scripted();

@@ -15,8 +15,8 @@
 #include <string_view>
 
 #include "pc/console_complete.h"
-#include "pc/console_guard.h"
 #include "pc/console_keys.h"
+#include "pc/terminal_guard.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #pragma once
 // The graphics platform: one program-wide graphics state behind free
-// functions, as the PC graphics library of the original program had.
+// functions, in the manner of the PC's graphics library.
 // Coordinates are pixels relative to the current viewport unless a function
 // sets the viewport. Drawing goes into a framebuffer of colour indices; the
 // framebuffer reaches the window (or stays off screen) when the program
@@ -28,7 +28,7 @@ constexpr int16_t gr_invalid_mode = -10;  // the mode is not one of the driver's
 constexpr int16_t gr_invalid_font = -13;
 
 // Linked images of the drivers and the small stroked font, registered by
-// address as the original program did.
+// their address.
 extern const unsigned char hercules_driver_image[];
 extern const unsigned char cga_driver_image[];
 extern const unsigned char egavga_driver_image[];
@@ -153,7 +153,3 @@ struct frame_view {
 // it still holds the last picture).
 frame_view current_frame();
 uint8_t getpixel(int16_t x, int16_t y);  // viewport-relative; 0 off the screen
-
-// Writes the framebuffer as a PNG (at the adapter's aspect when
-// aspect is true). Returns false when the file cannot be written.
-bool save_frame_png(const char* path, bool aspect);

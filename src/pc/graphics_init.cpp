@@ -6,8 +6,8 @@
 #include "pc/adapters.h"
 #include "pc/graphics.h"
 #include "pc/graphics_state.h"
-#include "pc/pc_internal.h"
 #include "pc/screen.h"
+#include "pc/test_hooks.h"
 #include "pc/window_caption.h"
 
 namespace {

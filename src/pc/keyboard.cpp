@@ -5,8 +5,9 @@
 
 #include "pc/console.h"
 #include "pc/graphics.h"
-#include "pc/pc_internal.h"
 #include "pc/screen.h"
+#include "pc/test_hooks.h"
+#include "pc/window.h"
 #include "pc/window_pointer.h"
 
 namespace {

@@ -38,6 +38,17 @@ enum class scan_code : uint8_t {
   shift_f10 = 0x5D,
 };
 
+// The code that a key table holds for an extended key: its scan code,
+// which a typed character of the same code equals.
+constexpr uint8_t key_code(scan_code code) {
+  return static_cast<uint8_t>(code);
+}
+
+// The code of Ctrl with a letter: 1 for A to 26 for Z.
+constexpr uint8_t ctrl_key(char letter) {
+  return static_cast<uint8_t>(letter - 'A' + 1);
+}
+
 // Reads one key code (0 to 255) without echo. Before it blocks, the screen
 // reaches the window. At end of input, or when the window was closed,
 // returns end_code: the key that leaves the loop the caller is in.

@@ -13,6 +13,7 @@
 #include <cstdlib>
 #include <vector>
 
+#include "pc/adapters.h"
 #include "pc/clock.h"
 #include "pc/cp437.h"
 
@@ -28,11 +29,6 @@ constexpr double line_spacing = 1.2;
 constexpr const char* header_face = "DejaVu Sans Mono";
 // About 300 dots per inch across the printed width (7.3 inches).
 constexpr int target_image_width = 2180;
-
-constexpr std::array<uint32_t, 16> palette{
-    0x000000, 0x0000AA, 0x00AA00, 0x00AAAA, 0xAA0000, 0xAA00AA, 0xAA5500, 0xAAAAAA,
-    0x555555, 0x5555FF, 0x55FF55, 0x55FFFF, 0xFF5555, 0xFF55FF, 0xFFFF55, 0xFFFFFF,
-};
 
 // The header as UTF-8 lines, tabs expanded to columns of eight.
 std::vector<std::string> header_lines(std::string_view header) {
@@ -161,8 +157,8 @@ pixel_repeat page_pixel_repeat(const frame_view& frame) {
 
 uint32_t page_ink(uint8_t index, int16_t max_colour) {
   if (index == 0) return 0xFFFFFF;
-  if (index == max_colour || index >= palette.size()) return 0x000000;
-  return palette[index];
+  if (index == max_colour || index >= adapter_palette_size) return 0x000000;
+  return adapter_palette_rgb(index);
 }
 
 std::string render_print_page(std::string_view header, const frame_view& frame) {

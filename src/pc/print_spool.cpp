@@ -13,6 +13,8 @@
 #include <cstring>
 #include <vector>
 
+#include "sys/descriptor.h"
+
 extern char** environ;
 
 namespace {
@@ -49,16 +51,6 @@ int run_program(const std::vector<const char*>& argv, int input_fd, int output_f
   while (waitpid(pid, &status, 0) < 0)
     if (errno != EINTR) return -1;
   return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
-
-bool write_all(int fd, std::string_view bytes) {
-  while (!bytes.empty()) {
-    ssize_t n = write(fd, bytes.data(), bytes.size());
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return false;
-    bytes.remove_prefix(static_cast<std::size_t>(n));
-  }
-  return true;
 }
 
 // Reads fd from its start to its end.

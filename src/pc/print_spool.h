@@ -19,7 +19,3 @@ bool working_directory_writable();
 // working directory (never replacing a file) and puts that name in name.
 // False when no file could be written.
 bool save_print_file(std::string_view document, std::string& name);
-
-// Ends a test's capture of the printer (printer_install_capture): jobs go
-// to the system's printing or to files again, as in a real run.
-void printer_install_system();

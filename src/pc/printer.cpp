@@ -11,9 +11,9 @@
 #include <vector>
 
 #include "pc/graphics.h"
-#include "pc/pc_internal.h"
 #include "pc/print_page.h"
 #include "pc/print_spool.h"
+#include "pc/test_hooks.h"
 
 namespace {
 

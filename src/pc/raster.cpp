@@ -108,10 +108,6 @@ raster_target raster_make_target(const raster_canvas& canvas, const raster_rect&
   return target;
 }
 
-void raster_plot(const raster_target& target, int32_t x, int32_t y, uint8_t colour) {
-  plot_absolute(target, x + target.origin_x, y + target.origin_y, colour);
-}
-
 uint8_t raster_read(const raster_canvas& canvas, int32_t x, int32_t y) {
   if (x < 0 || y < 0 || x >= canvas.width || y >= canvas.height) return 0;
   return canvas.pixels[static_cast<std::size_t>(y) * canvas.width + x];

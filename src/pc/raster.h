@@ -39,7 +39,6 @@ struct raster_pen {
 constexpr uint16_t raster_solid_pattern = 0xFFFF;
 constexpr uint16_t raster_dotted_pattern = 0xCCCC;  // two on, two off
 
-void raster_plot(const raster_target& target, int32_t x, int32_t y, uint8_t colour);
 uint8_t raster_read(const raster_canvas& canvas, int32_t x, int32_t y);  // absolute; 0 outside
 
 // Bresenham line, both end points drawn. A thick line is three parallel

@@ -5,8 +5,9 @@
 #include <cstdlib>
 
 #include "pc/console.h"
-#include "pc/pc_internal.h"
-#include "pc/run_status.h"
+#include "pc/display_loss.h"
+#include "pc/test_hooks.h"
+#include "pc/window.h"
 
 namespace {
 
@@ -30,7 +31,7 @@ void report_display_lost() {
   console_printf(
       "\n\nTHE DISPLAY WAS LOST: the graphics window on %s is gone.\n"
       "Graphics cannot start again in this run; it will end with exit status %d.\n",
-      name != nullptr ? name : "the display", exit_display_lost);
+      name != nullptr ? name : "the display", display_lost_exit_status);
   if (!console_is_interactive()) return;
   console_write("Press any key to continue...");
   console_read_key(' ');
@@ -67,6 +68,10 @@ void screen_close() {
     if (window_display_lost()) report_display_lost();
   }
   s.current = screen_kind::none;
+}
+
+bool display_was_lost() {
+  return window_display_lost();
 }
 
 bool screen_is_window() {

@@ -3,8 +3,9 @@
 
 #include <cstdio>
 
-#include "pc/graphics.h"
+#include "pc/graphics_state.h"
 #include "pc/screen.h"
+#include "pc/window.h"
 
 void compose_window_caption(const char* mode_name, const char* detail, char* out,
                             std::size_t size) {
@@ -18,8 +19,9 @@ void compose_window_caption(const char* mode_name, const char* detail, char* out
 }
 
 void set_window_caption(const char* detail) {
-  if (!graphics_running() || !screen_is_window()) return;
+  const graphics_state& g = graphics();
+  if (!g.running || g.adapter == nullptr || !screen_is_window()) return;
   char title[window_caption_capacity];
-  compose_window_caption(getmodename(getgraphmode()), detail, title, sizeof title);
+  compose_window_caption(g.adapter->name, detail, title, sizeof title);
   window_set_title(title);
 }

@@ -4,7 +4,11 @@
 // scan codes); typed characters arrive as text and are not in the table.
 #include <cstdint>
 
-#include "pc/screen.h"
+// Up to two key codes of one key press (an extended key: 0, scan code).
+struct key_codes {
+  uint8_t count = 0;
+  uint8_t codes[2] = {0, 0};
+};
 
 struct window_key {
   uint16_t usage = 0;       // USB HID keyboard usage of the key

@@ -1,8 +1,16 @@
 #pragma once
 // Window pixels to framebuffer pixels, through the geometry of the last
 // draw. Pure functions, shared by the window and its tests.
-#include "pc/screen.h"
 #include "pc/window_layout.h"
+
+// Where the framebuffer is in the window: its top-left corner and the size
+// of one framebuffer pixel in window pixels.
+struct window_geometry {
+  int x = 0, y = 0;                // framebuffer origin in the window
+  int pixel_w = 1, pixel_h = 1;    // size of one framebuffer pixel
+  int w = 0, h = 0;                // size of the whole picture; 0 before the first draw
+  int window_x = 0, window_y = 0;  // window position on the desktop
+};
 
 // The geometry of a picture placed in the window (window_place_picture) for
 // a framebuffer whose pixels are aspect_cols x aspect_rows picture pixels.

@@ -4,29 +4,27 @@
 //
 // Index: stage state | start and entry | cursor commands | drawing commands
 // | write | key loop.
-#include <cstdio>
+#include "section/graphic_stage.h"
 
-#include "data/velocity_writer.h"
+#include "app/exit_status.h"
+#include "data/edit_history.h"
 #include "funcedit/function_editor.h"
 #include "pc/console.h"
 #include "pc/graphics.h"
 #include "pc/keyboard.h"
-#include "pc/run_status.h"
-#include "section/cursor.h"
-#include "section/edit_history.h"
-#include "section/fitted_text.h"
 #include "section/iso_lines.h"
-#include "section/output_file.h"
-#include "section/plot_frame.h"
+#include "section/plot/cursor.h"
+#include "section/plot/fitted_text.h"
+#include "section/plot/plot_frame.h"
+#include "section/plot/screen_copy.h"
 #include "section/point_move.h"
-#include "section/screen_copy.h"
-#include "section/section_edit.h"
+#include "section/section_caption.h"
 #include "section/section_help.h"
 #include "section/section_keys.h"
+#include "section/section_layout.h"
 #include "section/section_points.h"
 #include "section/section_target.h"
 #include "section/start_graphics.h"
-#include "section/view_caption.h"
 
 // ---- Stage state --------------------------------------------------------------
 
@@ -45,10 +43,6 @@ struct graphic_stage {
   edit_history history{};  // the edits of this pass, for undo and redo
   bool quit = false;
 };
-
-void set_viewport(const rect16& r) {
-  setviewport(r.left, r.top, r.right, r.bottom, 1);
-}
 
 // ---- Start and entry ------------------------------------------------------------
 
@@ -110,21 +104,6 @@ void draw_contours(graphic_stage& s, bool alone) {
   draw_iso_lines(s.layout, s.area, s.settings, s.edit.table, s.edit.legend);
 }
 
-// Takes the cursor's circle off: the saved square is put back with AND, or,
-// for a cursor without a buffer, the circle is drawn over in the background
-// colour.
-void take_off_cursor(const graphic_stage& s) {
-  const cursor_state& c = s.cursor;
-  if (c.image == nullptr) {
-    setcolor(s.background);
-    circle(c.x, c.y, c.radius);
-    setcolor(s.foreground);
-    return;
-  }
-  putimage(static_cast<int16_t>(c.x - c.radius - 1), static_cast<int16_t>(c.y - c.radius - 1),
-           c.image, and_put);
-}
-
 // The cursor's circle is taken off at its old place and the square at the
 // function's column saved, so that the point move starts from a clean
 // picture and the buffer always matches the cursor's place.
@@ -132,7 +111,7 @@ void move_point(graphic_stage& s) {
   const int16_t i = function_at_cursor(s);
   if (i < 0) return;
   cursor_state& c = s.cursor;
-  take_off_cursor(s);
+  hide_cursor(c);
   c.x = s.area.function_columns[static_cast<std::size_t>(i)];
   save_cursor_square(c);
   velocity_function& f = s.edit.table[static_cast<std::size_t>(i)];
@@ -159,28 +138,6 @@ void edit_function(graphic_stage& s) {
 
 // ---- Write ---------------------------------------------------------------------------
 
-// Writes the whole table at the output's end; true when every byte reached
-// the file. A write that fails part way is cut back to the length before
-// it, so that no cut-off function is left to read back as a shorter one.
-bool write_table(graphic_stage& s) {
-  std::FILE* out = s.edit.output;
-  std::clearerr(out);
-  const off_t before = output_length(out);
-  if (s.settings.output_format == 'd') {
-    write_define(out, s.edit.table, s.settings.function_count);
-  } else {
-    write_iso(out, s.edit.table, s.settings.function_count);
-  }
-  const bool flushed = std::fflush(out) == 0;
-  const bool written = flushed && std::ferror(out) == 0;
-  s.edit.last_write_failed = !written;
-  if (!written) {
-    cut_back_output(out, before);
-    note_output_failure();
-  }
-  return written;
-}
-
 void draw_footer(const graphic_stage& s) {
   char shown[fitted_text_capacity];
   fit_centred_text(s.layout.footer.text.data(), s.layout.footer.x, s.layout.screen.right, shown);
@@ -188,8 +145,10 @@ void draw_footer(const graphic_stage& s) {
 }
 
 void write_output(graphic_stage& s) {
-  if (!s.edit.output_open || s.edit.output == nullptr) return;
-  const bool written = write_table(s);
+  if (!output_is_open(s.edit.output)) return;
+  const bool written = write_output_table(s.edit.output, s.edit.table, s.settings.function_count,
+                                          s.settings.output_format);
+  if (!written) note_output_failure();
   set_viewport(s.layout.screen);
   settextjustify(center_text, center_text);
   setcolor(s.background);

@@ -4,7 +4,7 @@
 #include "section/iso_levels.h"
 
 #include "data/numeric.h"
-#include "section/plot_layout.h"
+#include "section/plot/axis_mapping.h"
 
 iso_level_range iso_level_range_of(const run_settings& settings) {
   iso_level_range range;
@@ -94,11 +94,6 @@ bool level_time(const velocity_function& f, int n, int j, int k, int32_t level, 
     return false;
   }
   return true;
-}
-
-int pairs_in_use(const velocity_function& f) {
-  if (f.pair_count < 0) return 0;
-  return f.pair_count > max_pairs ? max_pairs : f.pair_count;
 }
 
 }  // namespace

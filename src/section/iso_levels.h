@@ -13,7 +13,9 @@
 
 #include "data/run_settings.h"
 #include "data/velocity_function.h"
-#include "section/iso_lines.h"
+#include "section/section_layout.h"
+
+constexpr int max_iso_levels = 200;  // levels a range holds at most
 
 struct iso_level_range {
   int16_t lowest = 0;   // iso_start, raised to trunc(VMIN) when that is greater

@@ -8,16 +8,11 @@
 
 #include "pc/graphics.h"
 #include "section/iso_levels.h"
-#include "section/plot_frame.h"
+#include "section/plot/plot_frame.h"
 
 namespace {
 
 using level_row_table = std::array<level_rows, max_functions>;
-
-int functions_in_use(const run_settings& settings) {
-  if (settings.function_count < 0) return 0;
-  return settings.function_count > max_functions ? max_functions : settings.function_count;
-}
 
 // Fills the rows of every function; filled[i] is 0 for a function that has
 // no pair and so takes no part in the lines.
@@ -25,7 +20,7 @@ void fill_row_table(const run_settings& settings, const section_plot_area& area,
                     const function_table& table, const iso_level_range& range,
                     level_row_table& rows, std::array<int16_t, max_functions>& filled) {
   const iso_window window = iso_window_of(settings, area);
-  const int count = functions_in_use(settings);
+  const int count = functions_in_use(settings.function_count);
   for (int i = 0; i < count; ++i) filled[i] = fill_level_rows(table[i], range, window, rows[i]);
 }
 
@@ -71,8 +66,7 @@ void draw_iso_lines(const plot_layout& layout, const section_plot_area& area,
 
   draw_legend(layout, range, background, foreground, legend);
 
-  const rect16& view = area.viewport;
-  setviewport(view.left, view.top, view.right, view.bottom, 1);
-  const int count = functions_in_use(settings);
+  set_viewport(area.viewport);
+  const int count = functions_in_use(settings.function_count);
   for (int m = 0; m < range.count; ++m) draw_level(m, area, rows, filled, count);
 }

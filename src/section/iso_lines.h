@@ -1,7 +1,11 @@
 #pragma once
-#include "section/plot_layout.h"
+// Iso-velocity contouring drawn over the section view.
+#include "data/run_settings.h"
+#include "data/text_field.h"
+#include "data/velocity_function.h"
+#include "section/plot/plot_layout.h"
+#include "section/section_layout.h"
 
-constexpr int max_iso_levels = 200;
 constexpr int iso_legend_capacity = 75;
 
 // Draws the iso-velocity legend over the title line and the iso-velocity

@@ -6,34 +6,21 @@
 #include "data/numeric.h"
 #include "pc/graphics.h"
 #include "pc/keyboard.h"
-#include "section/cursor.h"
+#include "section/plot/axis_mapping.h"
+#include "section/plot/cursor.h"
 #include "section/point_pick.h"
-#include "section/view_caption.h"
+#include "section/section_caption.h"
 
 namespace {
-
-int16_t offset(int16_t value, int delta) {
-  return trunc16(static_cast<double>(value + delta));
-}
-
-void use_viewport(const rect16& view) {
-  setviewport(view.left, view.top, view.right, view.bottom, 1);
-}
-
-void save_square(int16_t x, int16_t y, int16_t r, void* image) {
-  if (image == nullptr) return;
-  getimage(offset(x, -r - 1), offset(y, -r - 1), offset(x, r + 1), offset(y, r + 1), image);
-}
 
 // Clears the square under the point with an XOR of its own picture, keeps
 // the cleared square as the cursor's background and draws the cursor.
 void pick_up(int16_t x, int16_t y, int16_t r, void* image) {
   if (image != nullptr) {
-    save_square(x, y, r, image);
-    putimage(offset(x, -r - 1), offset(y, -r - 1), image, xor_put);
-    save_square(x, y, r, image);
+    save_cursor_square_at(x, y, r, image);
+    putimage(saturate16(x - r - 1), saturate16(y - r - 1), image, xor_put);
   }
-  circle(x, y, r);
+  show_cursor_at(x, y, r, image);
 }
 
 // Draws the marker at the new place under the cursor and blanks the box.
@@ -43,11 +30,10 @@ void put_down(int16_t x, int16_t y, int16_t r, int16_t h, void* image, const rec
   circle(x, y, r);
   setcolor(foreground);
   circle(x, y, h);
-  save_square(x, y, r, image);
-  circle(x, y, r);
-  use_viewport(box.viewport);
+  show_cursor_at(x, y, r, image);
+  set_viewport(box.viewport);
   clearviewport();
-  use_viewport(plot);
+  set_viewport(plot);
 }
 
 }  // namespace
@@ -65,7 +51,7 @@ void move_point_in_time(int16_t& x, int16_t& y, const section_plot_area& area,
   const int16_t foreground = getcolor();
   const int16_t background = getbkcolor();
 
-  use_viewport(area.viewport);
+  set_viewport(area.viewport);
   pick_up(x, y, r, image);
   box.velocity = function.pairs[pick.index].velocity;
 
@@ -84,7 +70,7 @@ void move_point_in_time(int16_t& x, int16_t& y, const section_plot_area& area,
     }
     box.time = value_at_pixel(y, area.first_time_row, area.last_time_row, t0, t1);
     show_readout(box);
-    use_viewport(area.viewport);
+    set_viewport(area.viewport);
     show_move_caption(function, box.time, box.velocity);
   }
 

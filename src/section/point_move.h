@@ -1,5 +1,8 @@
 #pragma once
-#include "section/plot_layout.h"
+// Moving one pair of a function in time in the section view.
+#include "data/velocity_function.h"
+#include "section/plot/plot_layout.h"
+#include "section/section_layout.h"
 
 // Picks the pair of function nearest the cursor's y and slides it in time
 // with the keys until it is put down (Shift-F4 or W). t0, t1 are the time

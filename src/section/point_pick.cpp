@@ -4,20 +4,8 @@
 #include <array>
 
 #include "data/numeric.h"
-#include "section/plot_layout.h"
-
-namespace {
-
-int16_t saturated(int value) {
-  return trunc16(static_cast<double>(value));
-}
-
-int pairs_in_use(const velocity_function& f) {
-  if (f.pair_count < 0) return 0;
-  return f.pair_count > max_pairs ? max_pairs : f.pair_count;
-}
-
-}  // namespace
+#include "pc/keyboard.h"
+#include "section/plot/axis_mapping.h"
 
 int16_t row_of_time(float time, const time_axis& axis) {
   return pixel_at_value(time, axis.t0, axis.t1, axis.first_row, axis.last_row);
@@ -42,10 +30,10 @@ move_limits limits_of_pick(const velocity_function& f, int16_t index, int16_t h,
   move_limits limits{axis.first_row, axis.last_row};
   const int n = pairs_in_use(f);
   if (index > 0 && index < n) {
-    limits.upper = saturated(row_of_time(f.pairs[index - 1].time, axis) + h + 1);
+    limits.upper = saturate16(row_of_time(f.pairs[index - 1].time, axis) + h + 1);
   }
   if (index >= 0 && index < n - 1) {
-    limits.lower = saturated(row_of_time(f.pairs[index + 1].time, axis) - h - 1);
+    limits.lower = saturate16(row_of_time(f.pairs[index + 1].time, axis) - h - 1);
   }
   return limits;
 }
@@ -57,15 +45,16 @@ struct move_key_entry {
   move_key key;
 };
 
-// Key codes after upper-casing; extended keys give their scan code.
+// Key codes after upper-casing; extended keys give their scan code, and a
+// typed character with the same code ("H", "P", "W") acts alike.
 constexpr std::array<move_key_entry, 7> move_keys{{
-    {0x48, move_key::up_one},    // H: Up arrow
-    {0x50, move_key::down_one},  // P: Down arrow
-    {0x38, move_key::up_ten},    // 8: Shift-Up on the keypad
-    {0x55, move_key::up_ten},    // U
-    {0x32, move_key::down_ten},  // 2: Shift-Down on the keypad
-    {0x44, move_key::down_ten},  // D
-    {0x57, move_key::put_down},  // W: Shift-F4
+    {key_code(scan_code::up), move_key::up_one},
+    {key_code(scan_code::down), move_key::down_one},
+    {'8', move_key::up_ten},  // Shift-Up on the keypad
+    {'U', move_key::up_ten},
+    {'2', move_key::down_ten},  // Shift-Down on the keypad
+    {'D', move_key::down_ten},
+    {key_code(scan_code::shift_f4), move_key::put_down},
 }};
 
 }  // namespace
@@ -84,9 +73,9 @@ cursor_step_order step_of_key(move_key key, const move_limits& limits) {
     case move_key::down_one:
       return {limits.lower, 'd'};
     case move_key::up_ten:
-      return {saturated(limits.upper + 10), 'U'};
+      return {saturate16(limits.upper + 10), 'U'};
     case move_key::down_ten:
-      return {saturated(limits.lower - 10), 'D'};
+      return {saturate16(limits.lower - 10), 'D'};
     default:
       return {};
   }

@@ -5,14 +5,14 @@
 #include <cstdio>
 #include <string_view>
 
-#include "app/dialogs.h"
+#include "app/display_setup_dialog.h"
+#include "app/exit_status.h"
 #include "data/text_field.h"
-#include "data/velocity_reader.h"
+#include "output/output_file.h"
 #include "pc/console.h"
 #include "pc/keyboard.h"
-#include "pc/run_status.h"
-#include "section/output_file.h"
-#include "section/section_edit.h"
+#include "section/graphic_stage.h"
+#include "section/velocity_file.h"
 
 namespace {
 
@@ -33,34 +33,23 @@ void report_output_failure(const char* name, const char* reason) {
 // on. The source is never opened for writing, and what the output held is
 // kept as name~ before it is emptied (or, when that cannot be done, the
 // output is left as it is and refused).
-bool open_output(section_edit& edit) {
+bool open_edit_output(section_edit& edit) {
   run_settings& settings = *edit.settings;
   const char* name = settings.output_file.data();
   const char* source = settings.source_file.data();
   if (names_no_output(text_of(settings.output_file))) return true;
-  if (same_file(name, source)) {
-    report_output_failure(name, "It is the input file: opening it would empty the input file.");
-    return false;
-  }
   char reason[output_reason_capacity] = {};
-  edit.output = open_output_file(name, source, reason, sizeof reason);
-  if (edit.output == nullptr) {
+  if (!open_output(edit.output, name, source, reason, sizeof reason)) {
     report_output_failure(name, reason);
     return false;
   }
-  edit.output_open = true;
   std::snprintf(edit.footer.data(), edit.footer.size(), "Current output file: %s", name);
   return true;
 }
 
 // Closes the output file; data that did not reach the disk is reported.
-void close_output(section_edit& edit) {
-  if (!edit.output_open) return;
-  bool failed = edit.last_write_failed || std::ferror(edit.output) != 0;
-  failed = std::fclose(edit.output) != 0 || failed;
-  edit.output = nullptr;
-  edit.output_open = false;
-  if (!failed) return;
+void close_edit_output(section_edit& edit) {
+  if (close_output(edit.output)) return;
   note_output_failure();
   console_printf("\n\nERROR WRITING OUTPUT FILE %s\n", edit.settings->output_file.data());
   console_printf("Press any key to continue...");
@@ -72,14 +61,14 @@ void close_output(section_edit& edit) {
 status_code section_editor(run_settings& settings) {
   section_edit edit;
   edit.settings = &settings;
-  if (!open_output(edit)) return status_go_on;
+  if (!open_edit_output(edit)) return status_go_on;
   status_code status = status_go_on;
   while (status == status_go_on) {
     status = display_setup_dialog(settings);
     if (status == status_go_on) status = read_velocity_file(settings, edit.table);
     if (status == status_go_on) run_graphic_stage(edit);
   }
-  close_output(edit);
+  close_edit_output(edit);
   if (status == status_nothing || status == status_quit) status = status_go_on;
   return status;
 }

@@ -4,6 +4,7 @@
 #include <array>
 
 #include "data/numeric.h"
+#include "pc/keyboard.h"
 
 namespace {
 
@@ -12,30 +13,33 @@ struct key_entry {
   section_command command;
 };
 
+// Letters and digits are typed (the digits also come from Shift with a
+// keypad arrow); every extended key gives its scan code, so a typed
+// character of the same code acts alike ("Q" and PgDn, "D" and F10, ...).
 constexpr std::array<key_entry, 23> section_keys{{
-    {0x19, section_command::redo},                   // Ctrl-Y
-    {0x1A, section_command::undo},                   // Ctrl-Z
-    {0x32, section_command::cursor_down_10},         // "2", Shift-Down on the keypad
-    {0x34, section_command::cursor_left_10},         // "4", Shift-Left on the keypad
-    {0x36, section_command::cursor_right_10},        // "6", Shift-Right on the keypad
-    {0x38, section_command::cursor_up_10},           // "8", Shift-Up on the keypad
-    {0x3B, section_command::help},                   // F1
-    {0x3C, section_command::redraw_points},          // F2
-    {0x3D, section_command::iso_lines_over_points},  // F3
-    {0x3E, section_command::move_point},             // F4
-    {0x3F, section_command::print_copy},             // F5
-    {0x40, section_command::write_output},           // F6
-    {0x41, section_command::edit_function},          // F7
-    {0x44, section_command::cursor_down_10},         // D, F10
-    {0x48, section_command::cursor_up_1},            // Up
-    {0x4B, section_command::cursor_left_1},          // Left
-    {0x4C, section_command::cursor_left_10},         // L
-    {0x4D, section_command::cursor_right_1},         // Right
-    {0x50, section_command::cursor_down_1},          // Down
-    {0x51, section_command::quit},                   // Q, PgDn
-    {0x52, section_command::cursor_right_10},        // R, Ins
-    {0x55, section_command::cursor_up_10},           // U, Shift-F2
-    {0x56, section_command::iso_lines_alone},        // Shift-F3
+    {ctrl_key('Y'), section_command::redo},
+    {ctrl_key('Z'), section_command::undo},
+    {'2', section_command::cursor_down_10},
+    {'4', section_command::cursor_left_10},
+    {'6', section_command::cursor_right_10},
+    {'8', section_command::cursor_up_10},
+    {key_code(scan_code::f1), section_command::help},
+    {key_code(scan_code::f2), section_command::redraw_points},
+    {key_code(scan_code::f3), section_command::iso_lines_over_points},
+    {key_code(scan_code::f4), section_command::move_point},
+    {key_code(scan_code::f5), section_command::print_copy},
+    {key_code(scan_code::f6), section_command::write_output},
+    {key_code(scan_code::f7), section_command::edit_function},
+    {'D', section_command::cursor_down_10},
+    {key_code(scan_code::up), section_command::cursor_up_1},
+    {key_code(scan_code::left), section_command::cursor_left_1},
+    {'L', section_command::cursor_left_10},
+    {key_code(scan_code::right), section_command::cursor_right_1},
+    {key_code(scan_code::down), section_command::cursor_down_1},
+    {'Q', section_command::quit},
+    {'R', section_command::cursor_right_10},
+    {'U', section_command::cursor_up_10},
+    {key_code(scan_code::shift_f3), section_command::iso_lines_alone},
 }};
 
 constexpr std::array<cursor_move, 8> cursor_moves{{

@@ -5,7 +5,7 @@
 // and an extended key with the same code give the same command.
 #include <cstdint>
 
-#include "section/plot_layout.h"
+#include "section/section_layout.h"
 
 enum class section_command : uint8_t {
   none,

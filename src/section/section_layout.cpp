@@ -1,6 +1,8 @@
 // Layout of the section view: frame, anchors, plot viewport, location
 // columns and time rows, function columns and the readout box, all derived
 // from the screen size, the size of "Z" and the line thickness.
+#include "section/section_layout.h"
+
 #include <cctype>
 #include <cstdio>
 #include <cstdlib>
@@ -8,15 +10,11 @@
 
 #include "data/numeric.h"
 #include "pc/graphics.h"
-#include "section/plot_frame.h"
-#include "section/plot_geometry.h"
-#include "section/plot_layout.h"
+#include "section/plot/axis_mapping.h"
+#include "section/plot/plot_frame.h"
+#include "section/plot/plot_geometry.h"
 
 namespace {
-
-int16_t px(int value) {
-  return wrap16(value);
-}
 
 // The texts of both axes: the CDP range as entered, and the window's ends
 // formatted "%.0f" (shortened when too wide for their place).
@@ -43,7 +41,7 @@ void keep_last_label_on_screen(plot_layout& layout) {
   axis_annotation& axis = layout.horizontal_axis;
   const int half = (textwidth(axis.end_labels[1].data()) + 1) / 2;
   const int rightmost = layout.screen.right - 2 - half;
-  if (axis.label_anchors[1].x > rightmost) axis.label_anchors[1].x = px(rightmost);
+  if (axis.label_anchors[1].x > rightmost) axis.label_anchors[1].x = wrap16(rightmost);
 }
 
 void lay_out_plot_area(const run_settings& settings, const function_table& table,
@@ -59,9 +57,7 @@ void lay_out_plot_area(const run_settings& settings, const function_table& table
 
   const float f = leading_number(settings.first_cdp.data());
   const float l = leading_number(settings.last_cdp.data());
-  const int count =
-      settings.function_count < max_functions ? settings.function_count : max_functions;
-  for (int i = 0; i < count; ++i) {
+  for (int i = 0; i < functions_in_use(settings.function_count); ++i) {
     const float value = leading_number(table[static_cast<std::size_t>(i)].label.data());
     area.function_columns[static_cast<std::size_t>(i)] =
         pixel_at_value(value, f, l, area.first_location_column, area.last_location_column);
@@ -72,8 +68,8 @@ void lay_out_readout_box(const plot_layout& layout, readout_box& box) {
   const int16_t w = layout.char_width;
   const int16_t h = layout.char_height;
   const rect16& s = layout.screen;
-  box.viewport = {px(s.right - 20 * w), px(s.top + h / 2), px(s.right - 5 * w),
-                  px(s.top + 2 * h + h / 2)};
+  box.viewport = {wrap16(s.right - 20 * w), wrap16(s.top + h / 2), wrap16(s.right - 5 * w),
+                  wrap16(s.top + 2 * h + h / 2)};
   box.char_height = h;
   box.char_width = w;
   box.time_anchor = {2, 4};

@@ -4,6 +4,7 @@
 
 #include "data/numeric.h"
 #include "pc/graphics.h"
+#include "section/plot/axis_mapping.h"
 
 namespace {
 
@@ -19,8 +20,7 @@ void draw_function_points(const velocity_function& function, int16_t x,
                           const section_plot_area& area, const run_settings& settings, int16_t r) {
   const float t0 = settings.window_time_start;
   const float t1 = settings.window_time_end;
-  const int count = function.pair_count < max_pairs ? function.pair_count : max_pairs;
-  for (int j = 0; j < count; ++j) {
+  for (int j = 0; j < pairs_in_use(function); ++j) {
     const velocity_pair& pair = function.pairs[static_cast<std::size_t>(j)];
     if (pair.time < t0 || pair.time > t1) continue;
     const int16_t y = pixel_at_value(pair.time, t0, t1, area.first_time_row, area.last_time_row);
@@ -35,12 +35,9 @@ void draw_function_points(const velocity_function& function, int16_t x,
 void draw_section_points(const section_plot_area& area, const run_settings& settings,
                          const function_table& table) {
   const int16_t r = static_cast<int16_t>(area.char_width / 2);
-  const rect16& v = area.viewport;
-  setviewport(v.left, v.top, v.right, v.bottom, 1);
+  set_viewport(area.viewport);
   clearviewport();
-  const int count =
-      settings.function_count < max_functions ? settings.function_count : max_functions;
-  for (int i = 0; i < count; ++i) {
+  for (int i = 0; i < functions_in_use(settings.function_count); ++i) {
     const auto index = static_cast<std::size_t>(i);
     draw_function_points(table[index], area.function_columns[index], area, settings, r);
   }

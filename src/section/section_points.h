@@ -1,5 +1,5 @@
 #pragma once
-#include "section/plot_layout.h"
+#include "section/section_layout.h"
 
 // Clears the plot viewport and draws every pair inside the time window as a
 // circle, or as a square after a velocity drop. Leaves the plot viewport

@@ -5,8 +5,7 @@
 
 int16_t function_under_cursor(const section_plot_area& area, int16_t count, int16_t x, int16_t r) {
   int16_t chosen = -1;
-  const int n = count < max_functions ? count : max_functions;
-  for (int i = 0; i < n; ++i) {
+  for (int i = 0; i < functions_in_use(count); ++i) {
     const int column = area.function_columns[static_cast<std::size_t>(i)];
     if (column - r <= x && x <= column + r) chosen = static_cast<int16_t>(i);
   }

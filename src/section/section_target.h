@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "data/run_settings.h"
-#include "section/plot_layout.h"
+#include "section/section_layout.h"
 
 // The function under the cursor: the last function in table order (0 to
 // count - 1) whose column c has c - r <= x <= c + r; -1 when there is none.

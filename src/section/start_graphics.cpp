@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <cstdlib>
 
+#include "app/exit_status.h"
 #include "pc/graphics.h"
 
 namespace {
@@ -14,7 +15,7 @@ int16_t graphics_driver = detect;
 int16_t graphics_mode = 0;
 
 void register_or_end(int16_t result) {
-  if (result < 0) std::exit(1);
+  if (result < 0) std::exit(exit_registration);
 }
 
 }  // namespace

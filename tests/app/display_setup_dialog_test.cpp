@@ -1,13 +1,14 @@
 // The display setup dialog through a scripted console: its exact screen,
 // the seven prompts with their defaults, stored answers and statuses.
+#include "app/display_setup_dialog.h"
+
 #include <gtest/gtest.h>
 
 #include <cstring>
 #include <string>
 #include <vector>
 
-#include "app/dialogs.h"
-#include "pc/pc_internal.h"
+#include "pc/test_hooks.h"
 
 namespace {
 

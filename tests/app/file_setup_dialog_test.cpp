@@ -1,11 +1,12 @@
 // The file setup dialog through a scripted console: its exact screen and
 // prompts, the statuses, the limits and the extension rules.
+#include "app/file_setup_dialog.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "app/dialogs.h"
-#include "pc/pc_internal.h"
+#include "pc/test_hooks.h"
 
 namespace {
 

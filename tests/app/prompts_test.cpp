@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "pc/pc_internal.h"
+#include "pc/test_hooks.h"
 
 namespace {
 

@@ -1,19 +1,19 @@
 // Line pieces: DOS text-mode line ends and the 132-character pieces, from
 // memory and from a file.
+#include "data/line_source.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdio>
 #include <string>
 #include <vector>
 
-#include "data/velocity_reader.h"
-
 namespace {
 
 std::vector<std::string> pieces_of(line_source& source) {
   std::vector<std::string> pieces;
   line_piece piece;
-  while (read_line_piece(source, piece)) pieces.emplace_back(piece_text(piece));
+  while (read_line_piece(source, piece)) pieces.emplace_back(piece.text);
   return pieces;
 }
 

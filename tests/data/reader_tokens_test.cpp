@@ -1,10 +1,12 @@
 // Tokens, label lines and pair lines, one table row per case.
+#include "data/reader_tokens.h"
+
 #include <gtest/gtest.h>
 
 #include <cfloat>
 #include <string>
 
-#include "data/velocity_reader.h"
+#include "data/iso_reader.h"
 
 namespace {
 

@@ -18,15 +18,17 @@
 #include <cstdlib>
 #include <string>
 
+#include "app/exit_status.h"
 #include "data/run_settings.h"
 #include "data/velocity_reader.h"
 #include "data/velocity_writer.h"
 #include "pc/graphics.h"
-#include "pc/pc_internal.h"
-#include "pc/run_status.h"
 #include "pc/screen.h"
+#include "pc/test_hooks.h"
+#include "pc/window.h"
 #include "program/acceptance_support.h"
 #include "program/window_driver.h"
+#include "section/velocity_file.h"
 #include "virtual_display.h"
 
 #if defined(__SANITIZE_ADDRESS__)

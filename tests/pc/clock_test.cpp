@@ -5,8 +5,8 @@
 
 #include <ctime>
 
-#include "pc/clock_hooks.h"
-#include "pc/pc_test.h"
+#include "pc/test_hooks.h"
+#include "pc/test_machine.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "pc/console.h"
-#include "pc/pc_internal.h"
+#include "pc/test_hooks.h"
 
 namespace {
 

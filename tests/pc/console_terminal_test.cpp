@@ -18,8 +18,8 @@
 #include <string>
 
 #include "pc/console.h"
-#include "pc/pc_internal.h"
 #include "pc/terminal_child.h"
+#include "pc/test_hooks.h"
 
 namespace {
 

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "graphics_support.h"
+#include "pc/frame_png.h"
 
 namespace {
 

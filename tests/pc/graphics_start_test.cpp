@@ -10,6 +10,8 @@
 #include "graphics_support.h"
 #include "pc/child_report.h"
 #include "pc/screen.h"
+#include "pc/test_hooks.h"
+#include "pc/window.h"
 
 namespace {
 

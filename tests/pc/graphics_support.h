@@ -7,7 +7,7 @@
 #include <string>
 
 #include "pc/graphics.h"
-#include "pc/pc_internal.h"
+#include "pc/test_hooks.h"
 
 // Starts graphics off screen on the driver (detect: the machine setting).
 inline void start_off_screen(int16_t driver) {

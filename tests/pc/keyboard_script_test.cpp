@@ -8,7 +8,7 @@
 #include "pc/console.h"
 #include "pc/graphics.h"
 #include "pc/keyboard.h"
-#include "pc/pc_test.h"
+#include "pc/test_machine.h"
 
 namespace {
 

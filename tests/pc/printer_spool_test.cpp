@@ -10,10 +10,10 @@
 #include <filesystem>
 #include <string>
 
-#include "pc/pc_internal.h"
 #include "pc/print_reading.h"
 #include "pc/print_spool.h"
 #include "pc/printer.h"
+#include "pc/test_hooks.h"
 
 namespace {
 

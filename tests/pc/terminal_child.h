@@ -18,7 +18,7 @@
 #include <iterator>
 #include <string>
 
-#include "pc/pc_internal.h"
+#include "pc/test_hooks.h"
 
 namespace terminal_test {
 

@@ -14,8 +14,9 @@
 #include "pc/child_report.h"
 #include "pc/graphics.h"
 #include "pc/keyboard.h"
-#include "pc/pc_internal.h"
 #include "pc/screen.h"
+#include "pc/test_hooks.h"
+#include "pc/window.h"
 #include "pc/window_events.h"
 #include "virtual_display.h"
 

@@ -23,6 +23,8 @@
 #include "pc/child_report.h"
 #include "pc/keyboard.h"
 #include "pc/screen.h"
+#include "pc/test_hooks.h"
+#include "pc/window.h"
 #include "pc/window_events.h"
 #include "virtual_display.h"
 

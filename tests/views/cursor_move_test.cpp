@@ -6,8 +6,8 @@
 #include <cstdlib>
 #include <vector>
 
-#include "section/cursor.h"
-#include "section/cursor_buffer.h"
+#include "section/plot/cursor.h"
+#include "section/plot/cursor_buffer.h"
 #include "section_screen.h"
 
 namespace {

@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "section/cursor.h"
+#include "section/plot/cursor.h"
 #include "section_screen.h"
 
 namespace {

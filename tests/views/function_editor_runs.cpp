@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "funcedit/function_editor.h"
-#include "section/cursor.h"
-#include "section/cursor_buffer.h"
+#include "section/plot/cursor.h"
+#include "section/plot/cursor_buffer.h"
 #include "views/function_screen.h"
 #include "views/pair_edit_fixture.h"
 

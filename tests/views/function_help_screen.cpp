@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "funcedit/function_help.h"
-#include "funcedit/function_help_pages.h"
 #include "pc/keyboard.h"
 #include "views/function_screen.h"
 

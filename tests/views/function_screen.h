@@ -7,7 +7,7 @@
 
 #include "funcedit/function_view.h"
 #include "pc/graphics.h"
-#include "pc/pc_test.h"
+#include "pc/test_machine.h"
 
 // Installs the test machine with the key script and starts graphics on the
 // driver.

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "funcedit/function_view.h"
-#include "section/plot_frame.h"
+#include "section/plot/plot_frame.h"
 #include "views/function_screen.h"
 #include "views/pair_edit_fixture.h"
 

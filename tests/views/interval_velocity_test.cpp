@@ -9,7 +9,7 @@
 #include <string>
 
 #include "funcedit/function_caption.h"
-#include "section/view_caption.h"
+#include "section/section_caption.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "pc/graphics.h"
-#include "pc/pc_test.h"
+#include "pc/test_machine.h"
 #include "section/iso_lines.h"
 
 namespace {

@@ -2,7 +2,9 @@
 // expected values worked out by hand from the rules.
 #include <gtest/gtest.h>
 
-#include "section/plot_layout.h"
+#include "section/plot/axis_mapping.h"
+#include "section/plot/plot_layout.h"
+#include "section/section_layout.h"
 
 namespace {
 

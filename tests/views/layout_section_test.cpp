@@ -6,8 +6,10 @@
 #include <cstring>
 #include <string>
 
-#include "section/plot_frame.h"
-#include "section/plot_layout.h"
+#include "section/plot/axis_mapping.h"
+#include "section/plot/plot_frame.h"
+#include "section/plot/plot_layout.h"
+#include "section/section_layout.h"
 #include "section_screen.h"
 
 namespace {

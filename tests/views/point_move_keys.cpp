@@ -7,8 +7,8 @@
 
 #include "pc/graphics.h"
 #include "pc/keyboard.h"
-#include "pc/pc_test.h"
-#include "section/cursor.h"
+#include "pc/test_machine.h"
+#include "section/plot/cursor.h"
 #include "section/point_move.h"
 
 namespace {

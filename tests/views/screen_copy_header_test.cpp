@@ -8,8 +8,8 @@
 #include "data/run_settings.h"
 #include "data/velocity_function.h"
 #include "pc/graphics.h"
-#include "pc/pc_test.h"
-#include "section/screen_copy.h"
+#include "pc/test_machine.h"
+#include "section/plot/screen_copy.h"
 
 namespace {
 

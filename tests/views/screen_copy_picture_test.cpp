@@ -12,11 +12,11 @@
 #include "data/velocity_function.h"
 #include "funcedit/function_editor.h"
 #include "pc/graphics.h"
-#include "pc/pc_internal.h"
-#include "pc/pc_test.h"
 #include "pc/print_reading.h"
 #include "pc/print_spool.h"
-#include "section/screen_copy.h"
+#include "pc/test_hooks.h"
+#include "pc/test_machine.h"
+#include "section/plot/screen_copy.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include "data/text_field.h"
 #include "pc/console.h"
 #include "pc/graphics.h"
-#include "pc/pc_test.h"
+#include "pc/test_machine.h"
 #include "section/section_editor.h"
 
 namespace {

@@ -6,9 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "section/fitted_text.h"
-#include "section/plot_frame.h"
-#include "section/plot_layout.h"
+#include "section/plot/axis_mapping.h"
+#include "section/plot/fitted_text.h"
+#include "section/plot/plot_frame.h"
+#include "section/plot/plot_layout.h"
+#include "section/section_layout.h"
 #include "section_screen.h"
 
 namespace {

@@ -8,7 +8,9 @@
 #include <cmath>
 #include <vector>
 
-#include "section/plot_layout.h"
+#include "section/plot/axis_mapping.h"
+#include "section/plot/plot_layout.h"
+#include "section/section_layout.h"
 #include "section_screen.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "pc/graphics.h"
-#include "pc/pc_test.h"
+#include "pc/test_machine.h"
 
 struct screen_metrics {
   int16_t w = 0, h = 0;  // textwidth("Z"), textheight("Z") of the small font

@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "section/cursor_buffer.h"
-#include "section/section_edit.h"
+#include "section/graphic_stage.h"
+#include "section/plot/cursor_buffer.h"
 #include "section_screen.h"
 
 namespace {
@@ -31,12 +31,11 @@ struct stage_run {
     edit.settings = &settings;
   }
   ~stage_run() {
-    if (edit.output != nullptr) std::fclose(edit.output);
+    if (edit.output.stream != nullptr) std::fclose(edit.output.stream);
     if (path.rfind("/dev/", 0) != 0) std::remove(path.c_str());
   }
   void open_output() {
-    edit.output = std::fopen(path.c_str(), "w");
-    edit.output_open = edit.output != nullptr;
+    edit.output.stream = std::fopen(path.c_str(), "w");
     std::snprintf(edit.footer.data(), edit.footer.size(), "Current output file: %s", path.c_str());
   }
   void add(const char* label, std::vector<velocity_pair> pairs) {
@@ -52,7 +51,7 @@ struct stage_run {
     run_graphic_stage(edit);
   }
   std::string written() {
-    std::fflush(edit.output);
+    std::fflush(edit.output.stream);
     std::ifstream in(path, std::ios::binary);
     std::stringstream s;
     s << in.rdbuf();
@@ -114,7 +113,7 @@ TEST(SectionStage, WriteErasesTheOldFooterAndDrawsTheNewOne) {
 TEST(SectionStage, FailedWriteSaysSoInTheFooter) {
   stage_run s("/dev/full");
   s.open_output();
-  ASSERT_TRUE(s.edit.output_open);
+  ASSERT_TRUE(output_is_open(s.edit.output));
   s.add("100", {{0, 1500}});
   s.run("@");
   EXPECT_STREQ(s.edit.footer.data(), "ERROR WRITING OUTPUT FILE /dev/full");
@@ -250,7 +249,7 @@ TEST(SectionStage, GraphicsThatCannotStartAreReportedAndAKeyAwaited) {
   const std::string console = test_console_output();
   EXPECT_NE(console.find("GRAPHICS CANNOT BE STARTED"), std::string::npos) << console;
   EXPECT_NE(console.find("Press any key to continue..."), std::string::npos) << console;
-  EXPECT_TRUE(s.edit.output_open);
+  EXPECT_TRUE(output_is_open(s.edit.output));
   EXPECT_EQ(s.written(), "") << "only the one key was read";
 }
 

@@ -7,7 +7,7 @@
 #include <cstdlib>
 
 #include "pc/graphics.h"
-#include "pc/pc_test.h"
+#include "pc/test_machine.h"
 
 namespace {
 

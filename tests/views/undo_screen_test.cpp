@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "data/edit_history.h"
 #include "funcedit/function_editor.h"
-#include "section/edit_history.h"
-#include "section/section_edit.h"
+#include "section/graphic_stage.h"
 #include "views/function_screen.h"
 #include "views/pair_edit_fixture.h"
 

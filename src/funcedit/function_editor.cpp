@@ -9,6 +9,7 @@
 #include "funcedit/function_help.h"
 #include "funcedit/function_keys.h"
 #include "funcedit/function_view.h"
+#include "funcedit/interval_curve.h"
 #include "funcedit/pair_edit.h"
 #include "pc/graphics.h"
 #include "pc/keyboard.h"
@@ -28,19 +29,27 @@ struct function_session {
   function_plot_area area{};
   cursor_state cursor{};
   edit_history* history = nullptr;  // the pass's history, or none
+  function_walk walk{};             // neighbours and the interval curve's toggle
+  function_exit exit = function_exit::quit;
 };
+
+// The function's curve, and the interval curve over it while it is on.
+void draw_curves(function_session& s) {
+  draw_function_curve(s.layout, s.area, s.function);
+  if (s.walk.interval_curve) draw_interval_curve(s.area, s.function);
+}
 
 void open_view(function_session& s) {
   set_text(s.layout.footer.text, " ");
   layout_function_view(s.function, s.layout, s.area);
   draw_plot_frame(s.layout);
-  draw_function_curve(s.layout, s.area, s.function);
+  draw_curves(s);
   place_cursor(s.cursor, s.area.char_width);
 }
 
 // The curve, then the cursor over it, with its square saved anew.
 void redraw(function_session& s) {
-  draw_function_curve(s.layout, s.area, s.function);
+  draw_curves(s);
   show_cursor(s.cursor);
 }
 
@@ -86,6 +95,22 @@ void step_cursor(function_session& s, char direction) {
   show_cursor_values(s);
 }
 
+// F8: the interval curve on or off, then the redraw of F2.
+void toggle_interval_curve(function_session& s) {
+  s.walk.interval_curve = !s.walk.interval_curve;
+  redraw(s);
+}
+
+// A walk towards a neighbour that exists leaves the view (false); towards
+// none it does nothing.
+bool walk_to(function_session& s, function_exit towards) {
+  const bool exists = towards == function_exit::next ? s.walk.has_next : s.walk.has_previous;
+  if (!exists) return true;
+  s.exit = towards;
+  free_cursor(s.cursor);
+  return false;
+}
+
 // Runs the command of one key; false when the editor is to be left.
 bool run_key(function_session& s, const function_key& key) {
   switch (key.command) {
@@ -112,6 +137,13 @@ bool run_key(function_session& s, const function_key& key) {
       print_screen_copy(s.function);
       set_viewport(s.area.viewport);
       break;
+    case function_command::interval_curve:
+      toggle_interval_curve(s);
+      break;
+    case function_command::next_function:
+      return walk_to(s, function_exit::next);
+    case function_command::previous_function:
+      return walk_to(s, function_exit::previous);
     case function_command::leave:
       free_cursor(s.cursor);
       return false;
@@ -123,20 +155,28 @@ bool run_key(function_session& s, const function_key& key) {
 
 }  // namespace
 
-void function_editor(velocity_function& function, readout_box& box, edit_history* history) {
+function_exit function_editor(velocity_function& function, readout_box& box,
+                              edit_history* history, function_walk* walk) {
   function_session session{function, box};
   session.history = history;
+  if (walk != nullptr) session.walk = *walk;
   open_view(session);
   bool going_on = true;
   while (going_on) {
     show_function_caption(session.function, session.area, session.cursor);
     settextstyle(small_font, horiz_dir, 0);
-    const input_event input = read_input('Q');
+    const input_event input = read_input('Q', true);
     if (input.is_pointer) {  // a click or drag places the cursor, as the arrow keys would
       place_function_cursor(session.cursor, session.area, input.pointer);
       show_cursor_values(session);
       continue;
     }
-    going_on = run_key(session, function_key_for(key_upper(input.key)));
+    if (input.wheel != 0) {  // a notch of the wheel walks as Ctrl+Right or Ctrl+Left
+      going_on = walk_to(session, input.wheel > 0 ? function_exit::next : function_exit::previous);
+      continue;
+    }
+    going_on = run_key(session, function_key_for_read(input.key));
   }
+  if (walk != nullptr) walk->interval_curve = session.walk.interval_curve;
+  return session.exit;
 }

@@ -17,6 +17,9 @@ enum class function_command : uint8_t {
   leave,         // Q
   undo,          // Ctrl-Z
   redo,          // Ctrl-Y
+  interval_curve,     // F8: the interval velocity curve on or off
+  next_function,      // Ctrl+Right: the next function of the section's columns
+  previous_function,  // Ctrl+Left: the previous one
 };
 
 struct function_key {
@@ -26,6 +29,12 @@ struct function_key {
 
 // The command of an upper-cased key code.
 function_key function_key_for(uint8_t code);
+
+// The command of a key code as read: Ctrl+Right's code 0x74 and Ctrl+Left's
+// 0x73 (also the typed "t" and "s") walk to the next and the previous
+// function; every other code gives the command of its upper-cased code, so
+// "T" and "S" (the codes of Shift+F1 and Del) give none.
+function_key function_key_for_read(uint8_t code);
 
 // The limit handed to move_cursor with a direction letter: the boundary of
 // the plot area in that direction, moved 10 pixels inwards for the

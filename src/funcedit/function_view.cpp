@@ -64,21 +64,6 @@ void draw_end_labels(const plot_layout& layout) {
   }
 }
 
-// Pixel of v on an axis from v_min at p_first to v_max at p_last, limited at
-// the high end only; a zero span gives the middle of the axis. The span is
-// held as a float, so a pair on the maximum can fall one pixel short of the
-// last column or row when the span is rounded up.
-int16_t curve_pixel(float v, float v_min, float v_max, int16_t p_first, int16_t p_last) {
-  const float span = v_max - v_min;
-  if (span == 0.0f) return saturate16((p_first + p_last) / 2);
-  const int16_t pixel_span = wrap16(p_last - p_first);
-  const double at = (static_cast<double>(v) - static_cast<double>(v_min)) *
-                        static_cast<double>(pixel_span) / static_cast<double>(span) +
-                    static_cast<double>(p_first);
-  const int16_t p = trunc16(at);
-  return p > p_last ? p_last : p;
-}
-
 void draw_pairs(const function_plot_area& area, const velocity_function& f) {
   const int16_t marker_radius = saturate16(area.char_height / 2);
   point16 previous{};
@@ -96,6 +81,19 @@ void draw_pairs(const function_plot_area& area, const velocity_function& f) {
 }
 
 }  // namespace
+
+// The span is held as a float, so a pair on the maximum can fall one pixel
+// short of the last column or row when the span is rounded up.
+int16_t curve_pixel(float v, float v_min, float v_max, int16_t p_first, int16_t p_last) {
+  const float span = v_max - v_min;
+  if (span == 0.0f) return saturate16((p_first + p_last) / 2);
+  const int16_t pixel_span = wrap16(p_last - p_first);
+  const double at = (static_cast<double>(v) - static_cast<double>(v_min)) *
+                        static_cast<double>(pixel_span) / static_cast<double>(span) +
+                    static_cast<double>(p_first);
+  const int16_t p = trunc16(at);
+  return p > p_last ? p_last : p;
+}
 
 void layout_function_view(const velocity_function& function, plot_layout& layout,
                           function_plot_area& area) {

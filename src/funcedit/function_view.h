@@ -14,6 +14,11 @@ struct function_plot_area {
   int16_t char_width = 0;
 };
 
+// The pixel of v on an axis from v_min at p_first to v_max at p_last, where
+// the curve places its points: limited at the high end only; a zero span
+// gives the middle of the axis.
+int16_t curve_pixel(float v, float v_min, float v_max, int16_t p_first, int16_t p_last);
+
 // Fills layout (its footer text already stored) and area for the function
 // view of function. Leaves the plot viewport current.
 void layout_function_view(const velocity_function& function, plot_layout& layout,

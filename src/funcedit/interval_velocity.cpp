@@ -1,16 +1,13 @@
 // Interval velocity of the layer at a time.
 #include "funcedit/interval_velocity.h"
 
-#include <array>
 #include <cmath>
 
-namespace {
-
-// The pairs in use, stably sorted by time.
-int sorted_pairs(const velocity_function& f, std::array<velocity_pair, max_pairs>& sorted) {
-  const int n = pairs_in_use(f);
+int pairs_in_time_order(const velocity_function& function,
+                        std::array<velocity_pair, max_pairs>& sorted) {
+  const int n = pairs_in_use(function);
   for (int i = 0; i < n; ++i) {
-    const velocity_pair p = f.pairs[static_cast<std::size_t>(i)];
+    const velocity_pair p = function.pairs[static_cast<std::size_t>(i)];
     int j = i;
     for (; j > 0 && sorted[static_cast<std::size_t>(j - 1)].time > p.time; --j) {
       sorted[static_cast<std::size_t>(j)] = sorted[static_cast<std::size_t>(j - 1)];
@@ -20,9 +17,9 @@ int sorted_pairs(const velocity_function& f, std::array<velocity_pair, max_pairs
   return n;
 }
 
-interval_velocity dix(const velocity_pair& above, const velocity_pair& below) {
-  const double t1 = above.time, t2 = below.time;
-  const double v1 = above.velocity, v2 = below.velocity;
+interval_velocity layer_interval_velocity(const velocity_pair& top, const velocity_pair& bottom) {
+  const double t1 = top.time, t2 = bottom.time;
+  const double v1 = top.velocity, v2 = bottom.velocity;
   if (t2 == t1) return {};
   const double radicand = (v2 * v2 * t2 - v1 * v1 * t1) / (t2 - t1);
   if (std::isnan(radicand)) return {};
@@ -30,17 +27,15 @@ interval_velocity dix(const velocity_pair& above, const velocity_pair& below) {
   return {interval_kind::value, std::sqrt(radicand)};
 }
 
-}  // namespace
-
 interval_velocity interval_velocity_at(const velocity_function& function, float t) {
   std::array<velocity_pair, max_pairs> pairs{};
-  const int n = sorted_pairs(function, pairs);
+  const int n = pairs_in_time_order(function, pairs);
   if (n == 0) return {};
   if (t < pairs[0].time) return {interval_kind::value, pairs[0].velocity};
   for (int i = 0; i + 1 < n; ++i) {
     const velocity_pair& above = pairs[static_cast<std::size_t>(i)];
     const velocity_pair& below = pairs[static_cast<std::size_t>(i + 1)];
-    if (above.time <= t && t <= below.time) return dix(above, below);
+    if (above.time <= t && t <= below.time) return layer_interval_velocity(above, below);
   }
   return {};
 }

@@ -40,7 +40,7 @@ bool pointer_at(const window_input& input, const frame_view& frame, pointer_even
   return true;
 }
 
-input_event read_window_input(uint8_t end_code, bool with_pointer) {
+input_event read_window_input(uint8_t end_code, bool with_pointer, bool with_wheel) {
   window_keyboard& k = keyboard();
   if (k.scan_pending) {
     k.scan_pending = false;
@@ -50,6 +50,12 @@ input_event read_window_input(uint8_t end_code, bool with_pointer) {
     window_input input;
     const frame_view frame = current_frame();
     if (!window_wait_input(frame, input)) return key_event(end_code);
+    if (input.wheel != 0) {
+      if (!with_wheel) continue;
+      input_event event;
+      event.wheel = input.wheel > 0 ? 1 : -1;
+      return event;
+    }
     if (input.pointer) {
       input_event event;
       event.is_pointer = true;
@@ -64,9 +70,9 @@ input_event read_window_input(uint8_t end_code, bool with_pointer) {
   }
 }
 
-input_event read_any(uint8_t end_code, bool with_pointer) {
+input_event read_any(uint8_t end_code, bool with_pointer, bool with_wheel) {
   if (screen_is_window() && !console_is_scripted()) {
-    return read_window_input(end_code, with_pointer);
+    return read_window_input(end_code, with_pointer, with_wheel);
   }
   keyboard().scan_pending = false;
   if (screen_is_window()) window_present(current_frame());
@@ -76,9 +82,9 @@ input_event read_any(uint8_t end_code, bool with_pointer) {
 }  // namespace
 
 uint8_t read_key(uint8_t end_code) {
-  return read_any(end_code, false).key;
+  return read_any(end_code, false, false).key;
 }
 
-input_event read_input(uint8_t end_code) {
-  return read_any(end_code, true);
+input_event read_input(uint8_t end_code, bool with_wheel) {
+  return read_any(end_code, true, with_wheel);
 }

@@ -63,19 +63,24 @@ struct pointer_event {
   int16_t x = 0, y = 0;
 };
 
-// A key code or a pointer event.
+// A key code, a pointer event or a notch of the mouse wheel.
 struct input_event {
   bool is_pointer = false;
-  uint8_t key = 0;  // when not a pointer event
+  uint8_t key = 0;  // when neither a pointer event nor a wheel notch
   pointer_event pointer{};
+  // A notch of the wheel when not 0: +1 turned towards the user (down) or
+  // tilted right, -1 turned away (up) or tilted left.
+  int8_t wheel = 0;
 };
 
 // As read_key, but a click or drag in the window's picture arrives as a
-// pointer event too. Only the window gives pointer events: scripted runs
-// and off-screen runs read keys alone. Clicks in the black border around
-// the picture are passed over; a drag that leaves the picture gives the
+// pointer event too, and, when with_wheel is true, a notch of the mouse
+// wheel over the window as a wheel event (otherwise the wheel is passed
+// over). Only the window gives pointer and wheel events: scripted runs and
+// off-screen runs read keys alone. Clicks in the black border around the
+// picture are passed over; a drag that leaves the picture gives the
 // nearest pixel of its edge.
-input_event read_input(uint8_t end_code);
+input_event read_input(uint8_t end_code, bool with_wheel = false);
 
 // Upper-cases a key code: only 'a' to 'z' change.
 constexpr uint8_t key_upper(uint8_t code) {

@@ -343,6 +343,20 @@ bool take_pointer(const SDL_Event& event, window_input& input) {
   return true;
 }
 
+// A notch of the wheel: vertical turns first (down, towards the user, is
+// +1), else a tilt (right is +1); a wheel whose direction the system flips
+// counts as it is meant.
+bool take_wheel(const SDL_Event& event, window_input& input) {
+  if (event.type != SDL_MOUSEWHEEL) return false;
+  const int flip = event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1 : 1;
+  const int down = -event.wheel.y * flip;
+  const int right = event.wheel.x * flip;
+  const int turn = down != 0 ? down : right;
+  if (turn == 0) return false;
+  input.wheel = turn > 0 ? 1 : -1;
+  return true;
+}
+
 // SDL falls back to drivers that show nothing when there is no display.
 bool shows_a_window(const char* driver) {
   for (const char* blind : {"offscreen", "dummy", "evdev"}) {
@@ -462,6 +476,7 @@ bool window_wait_input(const frame_view& frame, window_input& input) {
     input = window_input{};
     if (!next_event(event)) return false;
     if (take_pointer(event, input)) return true;
+    if (take_wheel(event, input)) return true;
     if (take_event(event, frame, input.key)) return !s.closed;
   }
 }
@@ -470,7 +485,7 @@ bool window_wait_key(const frame_view& frame, key_codes& key) {
   window_input input;
   do {
     if (!window_wait_input(frame, input)) return false;
-  } while (input.pointer);
+  } while (input.pointer || input.wheel != 0);
   key = input.key;
   return true;
 }

@@ -21,14 +21,17 @@ void window_present(const frame_view& frame);
 // expose and resize). Returns false once the user has closed the window.
 bool window_wait_key(const frame_view& frame, key_codes& key);
 
-// A key press or a left-button event of the mouse, in window pixels.
+// A key press, a left-button event of the mouse, in window pixels, or a
+// notch of the wheel.
 struct window_input {
-  key_codes key;  // count 0 for a pointer event
+  key_codes key;  // count 0 for a pointer event or a wheel notch
   bool pointer = false;
   pointer_kind kind = pointer_kind::click;
   int x = 0, y = 0;
+  int wheel = 0;  // not 0 for a notch: +1 down (towards the user) or right, -1 up or left
 };
-// As window_wait_key, but a left click, double click or drag returns too.
+// As window_wait_key, but a left click, double click, drag or wheel notch
+// returns too.
 bool window_wait_input(const frame_view& frame, window_input& input);
 
 // Sets the window's title (nothing when no window is open).

@@ -124,16 +124,38 @@ void move_point(graphic_stage& s) {
   circle(c.x, c.y, c.radius);
 }
 
-void edit_function(graphic_stage& s) {
-  const int16_t i = function_at_cursor(s);
-  if (i >= 0) {
+// The function view of function i, then of each function walked to, every
+// one a visit of its own; returns the function shown last (walked tells
+// whether the view walked at all).
+int16_t visit_functions(graphic_stage& s, int16_t i, bool& walked) {
+  const int16_t count = s.settings.function_count;
+  function_walk walk{};
+  for (;;) {
+    walk.has_next = neighbour_function(s.area, count, i, 1) >= 0;
+    walk.has_previous = neighbour_function(s.area, count, i, -1) >= 0;
     begin_visit(s.history, i);
-    function_editor(s.edit.table[static_cast<std::size_t>(i)], s.box, &s.history);
+    const function_exit how =
+        function_editor(s.edit.table[static_cast<std::size_t>(i)], s.box, &s.history, &walk);
     end_visit(s.history);
+    if (how == function_exit::quit) return i;
+    i = neighbour_function(s.area, count, i, how == function_exit::next ? 1 : -1);
+    walked = true;
   }
+}
+
+// F7: the function view, then the section screen drawn anew. After a walk
+// the cursor stands on the column of the function shown last.
+void edit_function(graphic_stage& s) {
+  const int16_t first = function_at_cursor(s);
+  bool walked = false;
+  const int16_t last = first >= 0 ? visit_functions(s, first, walked) : first;
   setlinestyle(s.line_settings.linestyle, s.line_settings.upattern, s.line_settings.thickness);
   setcolor(s.foreground);
   draw_section_screen(s);
+  if (!walked) return;
+  set_viewport(s.area.viewport);
+  s.cursor.x = s.area.function_columns[static_cast<std::size_t>(last)];
+  show_cursor(s.cursor);
 }
 
 // ---- Write ---------------------------------------------------------------------------

@@ -5,6 +5,7 @@
 #include <map>
 
 #include "funcedit/function_keys.h"
+#include "pc/keyboard.h"
 
 namespace {
 
@@ -16,7 +17,8 @@ const std::map<int, function_key> expected_keys{
     {0x36, {fc::cursor_step, 'R'}},   {0x38, {fc::cursor_step, 'U'}},
     {0x3B, {fc::help, '\0'}},         {0x3C, {fc::redraw, '\0'}},
     {0x3D, {fc::delete_pairs, '\0'}}, {0x3E, {fc::insert_pair, '\0'}},
-    {0x3F, {fc::print_copy, '\0'}},   {0x44, {fc::cursor_step, 'D'}},
+    {0x3F, {fc::print_copy, '\0'}},   {0x42, {fc::interval_curve, '\0'}},
+    {0x44, {fc::cursor_step, 'D'}},
     {0x48, {fc::cursor_step, 'u'}},   {0x4B, {fc::cursor_step, 'l'}},
     {0x4C, {fc::cursor_step, 'L'}},   {0x4D, {fc::cursor_step, 'r'}},
     {0x50, {fc::cursor_step, 'd'}},   {0x51, {fc::leave, '\0'}},
@@ -32,6 +34,25 @@ TEST(function_keys, every_code_gives_its_command) {
     EXPECT_EQ(got.command, expected.command) << "code 0x" << std::hex << code;
     EXPECT_EQ(got.direction, expected.direction) << "code 0x" << std::hex << code;
   }
+}
+
+// As read, before upper-casing: the two walking codes are Ctrl+Right's and
+// Ctrl+Left's; every other code gives what its upper-cased code gives (so
+// "T" and "S", Shift+F1's and Del's codes, stay without a command, and "b"
+// is F8 as "B" is).
+TEST(function_keys, codes_as_read_walk_on_ctrl_arrows_alone) {
+  for (int code = 0; code < 256; ++code) {
+    const auto c = static_cast<uint8_t>(code);
+    function_key expected = function_key_for(key_upper(c));
+    if (code == 0x74) expected = {fc::next_function, '\0'};
+    if (code == 0x73) expected = {fc::previous_function, '\0'};
+    const function_key got = function_key_for_read(c);
+    EXPECT_EQ(got.command, expected.command) << "code 0x" << std::hex << code;
+    EXPECT_EQ(got.direction, expected.direction) << "code 0x" << std::hex << code;
+  }
+  EXPECT_EQ(function_key_for_read('b').command, fc::interval_curve);
+  EXPECT_EQ(function_key_for_read('T').command, fc::none);
+  EXPECT_EQ(function_key_for_read('S').command, fc::none);
 }
 
 TEST(function_keys, ten_pixel_letters_stop_ten_pixels_inside) {

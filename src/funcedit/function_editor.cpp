@@ -155,8 +155,8 @@ bool run_key(function_session& s, const function_key& key) {
 
 }  // namespace
 
-function_exit function_editor(velocity_function& function, readout_box& box,
-                              edit_history* history, function_walk* walk) {
+function_exit function_editor(velocity_function& function, readout_box& box, edit_history* history,
+                              function_walk* walk) {
   function_session session{function, box};
   session.history = history;
   if (walk != nullptr) session.walk = *walk;

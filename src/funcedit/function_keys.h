@@ -8,15 +8,15 @@
 
 enum class function_command : uint8_t {
   none,
-  cursor_step,   // move_cursor with the key's direction letter
-  help,          // F1
-  redraw,        // F2
-  delete_pairs,  // F3
-  insert_pair,   // F4
-  print_copy,    // F5
-  leave,         // Q
-  undo,          // Ctrl-Z
-  redo,          // Ctrl-Y
+  cursor_step,        // move_cursor with the key's direction letter
+  help,               // F1
+  redraw,             // F2
+  delete_pairs,       // F3
+  insert_pair,        // F4
+  print_copy,         // F5
+  leave,              // Q
+  undo,               // Ctrl-Z
+  redo,               // Ctrl-Y
   interval_curve,     // F8: the interval velocity curve on or off
   next_function,      // Ctrl+Right: the next function of the section's columns
   previous_function,  // Ctrl+Left: the previous one

@@ -32,7 +32,8 @@ void place_velocity(interval_piece& piece, const velocity_function& f,
   }
 }
 
-// The mark's half-size: half a character across, as tall on the screen.
+// The mark's half-size: two thirds of a character across (it fits in the
+// margin beside either edge column), as tall on the screen.
 struct mark_size {
   int16_t across = 0, down = 0;
 };
@@ -41,7 +42,7 @@ mark_size mark_size_of(const function_plot_area& area) {
   int16_t xasp = 0, yasp = 0;
   getaspectratio(&xasp, &yasp);
   mark_size m;
-  m.across = saturate16(area.char_width / 2);
+  m.across = saturate16(2 * area.char_width / 3);
   const int down = yasp > 0 ? (m.across * xasp + yasp / 2) / yasp : m.across;
   m.down = saturate16(down < 1 ? 1 : down);
   return m;

@@ -13,7 +13,8 @@
 // the middle of its rows, one below its lowest along the first column with a
 // "<". A layer that is unstable (negative radicand) or undefined (two pairs
 // at one time) is a cross on the last velocity column at the middle of its
-// rows.
+// rows. Marks reach two thirds of a character to each side, and as far up
+// and down on the screen (rows scaled by the adapter's pixel shape).
 #include <array>
 #include <cstdint>
 
@@ -33,9 +34,9 @@ enum class interval_piece_kind : uint8_t {
 
 struct interval_piece {
   interval_piece_kind kind = interval_piece_kind::step;
-  int16_t column = 0;                  // relative to the plot viewport
+  int16_t column = 0;                   // relative to the plot viewport
   int16_t top_row = 0, bottom_row = 0;  // relative to the plot viewport
-  bool joined = false;                 // a horizontal step on top_row from join_column
+  bool joined = false;                  // a horizontal step on top_row from join_column
   int16_t join_column = 0;
 };
 

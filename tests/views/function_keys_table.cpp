@@ -18,12 +18,12 @@ const std::map<int, function_key> expected_keys{
     {0x3B, {fc::help, '\0'}},         {0x3C, {fc::redraw, '\0'}},
     {0x3D, {fc::delete_pairs, '\0'}}, {0x3E, {fc::insert_pair, '\0'}},
     {0x3F, {fc::print_copy, '\0'}},   {0x42, {fc::interval_curve, '\0'}},
-    {0x44, {fc::cursor_step, 'D'}},
-    {0x48, {fc::cursor_step, 'u'}},   {0x4B, {fc::cursor_step, 'l'}},
-    {0x4C, {fc::cursor_step, 'L'}},   {0x4D, {fc::cursor_step, 'r'}},
-    {0x50, {fc::cursor_step, 'd'}},   {0x51, {fc::leave, '\0'}},
-    {0x52, {fc::cursor_step, 'R'}},   {0x55, {fc::cursor_step, 'U'}},
-    {0x19, {fc::redo, '\0'}},         {0x1A, {fc::undo, '\0'}},
+    {0x44, {fc::cursor_step, 'D'}},   {0x48, {fc::cursor_step, 'u'}},
+    {0x4B, {fc::cursor_step, 'l'}},   {0x4C, {fc::cursor_step, 'L'}},
+    {0x4D, {fc::cursor_step, 'r'}},   {0x50, {fc::cursor_step, 'd'}},
+    {0x51, {fc::leave, '\0'}},        {0x52, {fc::cursor_step, 'R'}},
+    {0x55, {fc::cursor_step, 'U'}},   {0x19, {fc::redo, '\0'}},
+    {0x1A, {fc::undo, '\0'}},
 };
 
 TEST(function_keys, every_code_gives_its_command) {

@@ -29,6 +29,33 @@ TEST(FunctionUnderCursor, LastCandidateWithinTheRadiusOfX) {
   }
 }
 
+// Columns 300, 100, 200, 100, 50 in table order: left to right the order is
+// 4 (50), 1 and 3 (both on 100, in table order), 2 (200), 0 (300).
+TEST(NeighbourFunction, TheOrderOfTheColumnsLeftToRight) {
+  section_plot_area area;
+  area.function_columns[0] = 300;
+  area.function_columns[1] = 100;
+  area.function_columns[2] = 200;
+  area.function_columns[3] = 100;
+  area.function_columns[4] = 50;
+  area.function_columns[5] = 10;  // not in use with a count of 5
+  const struct {
+    int16_t count, from;
+    int step;
+    int16_t expected;
+  } cases[] = {
+      {5, 4, 1, 1},  {5, 1, 1, 3},   {5, 3, 1, 2},  {5, 2, 1, 0},  {5, 0, 1, -1},   // right
+      {5, 0, -1, 2}, {5, 2, -1, 3},  {5, 3, -1, 1}, {5, 1, -1, 4}, {5, 4, -1, -1},  // left
+      {6, 4, -1, 5}, {6, 5, 1, 4},                                  // the sixth in use
+      {1, 0, 1, -1}, {1, 0, -1, -1},                                // a line of one
+      {5, 5, 1, -1}, {5, -1, 1, -1}, {0, 0, 1, -1}, {5, 1, 0, -1},  // no such function
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(neighbour_function(area, c.count, c.from, c.step), c.expected)
+        << "count " << c.count << ", from " << c.from << ", step " << c.step;
+  }
+}
+
 TEST(WriteFooter, WrittenMessageAndFailure) {
   run_settings settings;
   set_text(settings.output_file, "LINE1.def");

@@ -10,6 +10,7 @@ namespace {
 
 constexpr char escape = '\x1b';
 constexpr int shift_tab_code = 0x0F;
+constexpr int ctrl_right_code = 0x74, ctrl_left_code = 0x73;
 constexpr int f11_code = 0x85, f12_code = 0x86, shift_f11_code = 0x87, shift_f12_code = 0x88;
 
 constexpr int code(scan_code c) {
@@ -62,6 +63,19 @@ parameters parse_parameters(std::string_view text) {
 
 bool shifted(const parameters& p) {
   return p.modifier > 1 && ((p.modifier - 1) & 1) != 0;
+}
+
+bool with_ctrl(const parameters& p) {
+  return p.modifier > 1 && ((p.modifier - 1) & 4) != 0;
+}
+
+// Ctrl with the right or left arrow has codes of its own on a PC (xterm
+// sends "ESC [ 1 ; 5 C", rxvt "ESC O c"); Ctrl with the other keys gives
+// the plain key.
+int ctrl_arrow(int scan) {
+  if (scan == code(scan_code::right)) return ctrl_right_code;
+  if (scan == code(scan_code::left)) return ctrl_left_code;
+  return scan;
 }
 
 int function_key(int index, bool shift) {  // index 0 for F1
@@ -160,7 +174,8 @@ int csi_key(std::string_view seq) {
   char final = seq.back();
   parameters p = parse_parameters(seq.substr(2, seq.size() - 3));
   if (final == '~' || final == '$' || final == '^') return tilde_key(p);
-  return letter_key(final, shifted(p));
+  const int scan = letter_key(final, shifted(p));
+  return with_ctrl(p) ? ctrl_arrow(scan) : scan;
 }
 
 }  // namespace
@@ -186,7 +201,10 @@ int key_sequence_scan_code(std::string_view seq) {
   if (seq[1] == '[') return csi_key(seq);
   if (seq[1] == 'O') {
     parameters p = parse_parameters(seq.substr(2, seq.size() - 3));
-    return letter_key(seq.back(), shifted(p));
+    const char final = seq.back();
+    const int scan = letter_key(final, shifted(p));
+    const bool rxvt_ctrl = final == 'c' || final == 'd';
+    return with_ctrl(p) || rxvt_ctrl ? ctrl_arrow(scan) : scan;
   }
   return -1;
 }

@@ -42,7 +42,17 @@ void push_motion(int x, int y, uint32_t buttons) {
   SDL_PushEvent(&event);
 }
 
+void push_wheel(int x, int y, uint32_t direction = SDL_MOUSEWHEEL_NORMAL) {
+  SDL_Event event{};
+  event.type = SDL_MOUSEWHEEL;
+  event.wheel.x = x;
+  event.wheel.y = y;
+  event.wheel.direction = direction;
+  SDL_PushEvent(&event);
+}
+
 std::string text_of(const input_event& event) {
+  if (event.wheel != 0) return "wheel " + std::to_string(event.wheel) + "; ";
   if (!event.is_pointer) return "key " + std::to_string(event.key) + "; ";
   const char* kinds[] = {"click", "drag", "double"};
   return std::string(kinds[static_cast<int>(event.pointer.kind)]) + " " +
@@ -93,6 +103,51 @@ TEST(window_pointer_xvfb, pointer_events_reach_read_input_in_adapter_pixels) {
   EXPECT_EQ(report,
             "click 351,152; double 351,152; drag 10,20; drag 639,20; key 0; key 59; "
             "read_key 0 60");
+}
+
+// Wheel notches: down (SDL's negative y) or tilted right give +1, up or
+// left -1, a flipped wheel as it is meant; only a read that asks for the
+// wheel gets them: read_input without it and read_key pass over them.
+std::string reads_of_wheel_events() {
+  console_use_standard_io();
+  screen_install_automatic();
+  int16_t driver = driver_egavga, mode = mode_vga_hi;
+  initgraph(&driver, &mode, "");
+  if (!screen_is_window()) return "no window";
+  std::string reads;
+  push_wheel(0, -1);
+  push_wheel(0, 2);
+  push_wheel(1, 0);
+  push_wheel(-1, 0);
+  push_wheel(0, 1, SDL_MOUSEWHEEL_FLIPPED);
+  push_wheel(0, 0);  // no notch: nothing
+  push_key(SDL_SCANCODE_F1, SDLK_F1);
+  for (int i = 0; i < 7; ++i) reads += text_of(read_input('Q', true));
+  push_wheel(0, -1);
+  push_key(SDL_SCANCODE_F2, SDLK_F2);
+  reads += text_of(read_input('Q'));
+  reads += text_of(read_input('Q'));
+  push_wheel(0, 1);
+  push_key(SDL_SCANCODE_F3, SDLK_F3);
+  reads += "read_key " + std::to_string(read_key('Q'));
+  reads += " " + std::to_string(read_key('Q'));
+  closegraph();
+  return reads;
+}
+
+TEST(window_pointer_xvfb, wheel_notches_reach_only_the_reads_that_ask_for_them) {
+  if (access("/usr/bin/Xvfb", X_OK) != 0) GTEST_SKIP() << "Xvfb is not installed";
+  const virtual_display display;
+  ASSERT_FALSE(display.name().empty()) << "Xvfb did not start";
+  const std::string report = child_test::report_of_child(
+      [&display] {
+        setenv("DISPLAY", display.name().c_str(), 1);
+        return reads_of_wheel_events();
+      },
+      20);
+  EXPECT_EQ(report,
+            "wheel 1; wheel -1; wheel 1; wheel -1; wheel 1; key 0; key 59; "
+            "key 0; key 60; read_key 0 61");
 }
 
 }  // namespace

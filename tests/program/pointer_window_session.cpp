@@ -55,6 +55,11 @@ class pointer_window {
                    " sleep 0.1 mouseup 1");
   }
   bool keys(const std::string& keys) { return xdotool("key --delay 30 " + keys); }
+  // A notch of the wheel over screen pixel (x, y): button 4 turns it up
+  // (away from the user), 5 down.
+  bool wheel(int x, int y, int button) {
+    return xdotool(at(x, y) + " click " + std::to_string(button));
+  }
   bool xdotool(const std::string& commands) {
     return std::system(("DISPLAY=" + display_ + " xdotool " + commands).c_str()) == 0;
   }
@@ -65,12 +70,12 @@ class pointer_window {
   }
   // Waits until the title reads "Tarnwick - 640 x 480 VGA - <detail>";
   // false (with the last title in last) when it does not within the limit.
-  bool shows(const std::string& detail, std::string& last) const {
+  bool shows(const std::string& detail, std::string& last, bool whole = true) const {
     const std::string want = "Tarnwick - 640 x 480 VGA - " + detail;
     const auto deadline = steady_clock::now() + wait_limit;
     for (;;) {
       last = title();
-      if (last == want) return true;
+      if (whole ? last == want : last.rfind(want, 0) == 0) return true;
       if (steady_clock::now() > deadline) return false;
       std::this_thread::sleep_for(std::chrono::milliseconds(50));
     }
@@ -85,6 +90,13 @@ class pointer_window {
   do {                                                             \
     std::string last_title;                                        \
     EXPECT_TRUE((window).shows(detail, last_title)) << last_title; \
+  } while (0)
+
+// The title begins with "Tarnwick - 640 x 480 VGA - " and start.
+#define EXPECT_TITLE_START(window, start)                                \
+  do {                                                                   \
+    std::string last_title;                                              \
+    EXPECT_TRUE((window).shows(start, last_title, false)) << last_title; \
   } while (0)
 
 // The block of one function in an iso listing: its label line to the blank line.
@@ -189,6 +201,46 @@ TEST_F(pointer_window_session, clicks_and_drags_place_the_cursor_and_move_points
   const std::string block_250 = iso_block(listing, "250");
   EXPECT_NE(block_250.find("1660   3006\n2290   3290\n2330   3500\n"), std::string::npos)
       << block_250;
+}
+
+// In the function view the wheel and Ctrl+Right / Ctrl+Left walk along the
+// line's columns (every function of line1.vel runs from 0 to 4000 ms, so
+// the cursor's row 50 is 403 ms in each); Q leaves the section cursor on
+// the column of the function shown last, where F7 opens it again.
+TEST_F(pointer_window_session, the_wheel_and_ctrl_arrows_walk_from_function_to_function) {
+  terminal_program program(TARNWICK_BIN, folder(), display());
+  ASSERT_TRUE(program.started());
+  ASSERT_TRUE(program.wait_for("Source file [exit]: ")) << program.screen();
+  for (const char* answer : {"line1.vel", "none", "100", "290", "0", "4000", "", "", ""}) {
+    program.type(answer);
+  }
+  const std::string id = window_id(display());
+  ASSERT_FALSE(id.empty()) << "no window appeared\n" << program.screen();
+  pointer_window window(display(), id);
+  ASSERT_TRUE(window.resize(1400, 1000, 2));
+
+  ASSERT_TRUE(window.double_click(204, 140));  // CDP 150
+  EXPECT_TITLE(window, "CDP 150 - 403 ms - velocity 1712 - interval velocity 2254");
+  ASSERT_TRUE(window.wheel(300, 300, 5));
+  EXPECT_TITLE_START(window, "CDP 160 - 403 ms - velocity ");
+  ASSERT_TRUE(window.wheel(300, 300, 4));
+  EXPECT_TITLE(window, "CDP 150 - 403 ms - velocity 1712 - interval velocity 2254");
+  ASSERT_TRUE(window.wheel(300, 300, 4));
+  EXPECT_TITLE_START(window, "CDP 140 - 403 ms - velocity ");
+  ASSERT_TRUE(window.keys("ctrl+Right ctrl+Right"));
+  EXPECT_TITLE_START(window, "CDP 160 - 403 ms - velocity ");
+  ASSERT_TRUE(window.keys("ctrl+Left"));
+  EXPECT_TITLE(window, "CDP 150 - 403 ms - velocity 1712 - interval velocity 2254");
+  ASSERT_TRUE(window.keys("ctrl+Right q"));
+  EXPECT_TITLE_START(window, "CDP 160 - 894 ms");
+  ASSERT_TRUE(window.keys("F7"));
+  EXPECT_TITLE_START(window, "CDP 160 - 403 ms - velocity ");
+  ASSERT_TRUE(window.keys("q q"));
+  ASSERT_TRUE(program.wait_for("First CDP to display [100]: ")) << program.screen();
+  program.type("quit");
+  ASSERT_TRUE(program.wait_for("Source file [line1.vel]: ")) << program.screen();
+  program.type("exit");
+  EXPECT_EQ(program.wait_end(), 0);
 }
 
 }  // namespace

@@ -231,11 +231,11 @@ status_code end_of_file(su_reader& r, read_problem& problem) {
     return status_malformed;
   }
   if (r.next_cdp < r.cdp_count) {
-    set_problem(problem, r.line,
-                "CDP %s: no tnmo= and vnmo= for it (the cdp= list in line %d names %d CDPs, "
-                "the file ends after %d)",
-                cdp_text(r, r.next_cdp).data(), static_cast<int>(r.cdp_line),
-                static_cast<int>(r.cdp_count), static_cast<int>(r.next_cdp));
+    set_problem(problem, r.cdp_line,
+                "CDP %s of the cdp= list has no tnmo= and vnmo= (the list names %d CDPs, %d "
+                "pairs follow)",
+                cdp_text(r, r.next_cdp).data(), static_cast<int>(r.cdp_count),
+                static_cast<int>(r.next_cdp));
     return status_malformed;
   }
   return status_nothing;

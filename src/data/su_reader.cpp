@@ -14,6 +14,7 @@ constexpr int end_of_data = -1;
 int next_char(su_reader& r) {
   while (r.at == r.piece.text.size()) {
     if (!read_line_piece(*r.source, r.piece)) {
+      r.at = 0;  // the piece is empty now: every later read ends here too
       r.ended = true;
       return end_of_data;
     }

@@ -84,22 +84,22 @@ void run_bench(benchmark::State& state, const std::vector<std::string>& args) {
 void cat_copy(benchmark::State& state) {
   run_bench(state, {"cat", listing()});
 }
-BENCHMARK(cat_copy)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(cat_copy)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
 
 void convert_to_cards(benchmark::State& state) {
   run_bench(state, {TARNWICK_CONVERT_BIN, "--to", "define", listing()});
 }
-BENCHMARK(convert_to_cards)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(convert_to_cards)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
 
 void convert_to_su_par(benchmark::State& state) {
   run_bench(state, {TARNWICK_CONVERT_BIN, "--to", "su", listing()});
 }
-BENCHMARK(convert_to_su_par)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(convert_to_su_par)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
 
 void check_line(benchmark::State& state) {
   run_bench(state, {TARNWICK_CONVERT_BIN, "--check", listing()});
 }
-BENCHMARK(check_line)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(check_line)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
 
 }  // namespace
 

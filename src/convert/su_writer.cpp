@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "data/reader_tokens.h"
+#include "data/rounded_text.h"
 #include "data/text_field.h"
 
 namespace {
@@ -23,28 +24,34 @@ bool copy_stream(std::FILE* from, std::FILE* to) {
 }  // namespace
 
 int seconds_text(float time_ms, char* text, int capacity) {
-  char whole[64];
-  int n = std::snprintf(whole, sizeof whole, "%.0f", written_value(time_ms));
-  if (n <= 0 || n >= static_cast<int>(sizeof whole)) return 0;
-  const char* digits = whole;
-  std::string_view sign;
-  if (*digits == '-') {
-    sign = "-";
-    ++digits;
+  char whole[rounded_text_capacity];
+  const std::size_t length = rounded_text(written_value(time_ms), whole);
+  std::string_view digits(whole, length);
+  std::size_t n = 0;
+  const std::size_t room = static_cast<std::size_t>(capacity) - 1;
+  const auto put = [&](char c) {
+    if (n < room) text[n++] = c;
+  };
+  if (!digits.empty() && digits[0] == '-') {
+    put('-');
+    digits.remove_prefix(1);
   }
-  std::string_view d(digits);
-  char padded[72];
-  std::size_t pad = d.size() < 4 ? 4 - d.size() : 0;
-  std::memset(padded, '0', pad);
-  std::memcpy(padded + pad, d.data(), d.size());
-  const std::size_t total = pad + d.size();
-  std::string_view integer(padded, total - 3);
-  std::string_view fraction(padded + total - 3, 3);
-  while (!fraction.empty() && fraction.back() == '0') fraction.remove_suffix(1);
-  return std::snprintf(text, static_cast<std::size_t>(capacity), "%.*s%.*s%s%.*s",
-                       static_cast<int>(sign.size()), sign.data(), static_cast<int>(integer.size()),
-                       integer.data(), fraction.empty() ? "" : ".",
-                       static_cast<int>(fraction.size()), fraction.data());
+  // Whole milliseconds: the last three digits are the fraction of a second.
+  const std::size_t split = digits.size() > 3 ? digits.size() - 3 : 0;
+  if (split == 0) {
+    put('0');
+  } else {
+    for (char c : digits.substr(0, split)) put(c);
+  }
+  char fraction[3] = {'0', '0', '0'};
+  const std::string_view tail = digits.substr(split);
+  for (std::size_t i = 0; i < tail.size(); ++i) fraction[3 - tail.size() + i] = tail[i];
+  std::size_t kept = 3;
+  while (kept > 0 && fraction[kept - 1] == '0') --kept;
+  if (kept > 0) put('.');
+  for (std::size_t i = 0; i < kept; ++i) put(fraction[i]);
+  text[n] = '\0';
+  return static_cast<int>(n);
 }
 
 bool start_su_writer(su_writer& writer, std::FILE* out) {
@@ -61,16 +68,19 @@ void write_su_function(su_writer& writer, const velocity_function& function) {
   std::fprintf(writer.cdps, writer.count == 0 ? "%d" : ",%d",
                static_cast<int>(text_integer_value(text_of(function.label))));
   ++writer.count;
-  char seconds[80];
+  char text[rounded_text_capacity + 16];
   std::fputs("tnmo=", writer.lists);
   for (int k = 0; k < pairs_in_use(function); ++k) {
-    seconds_text(function.pairs[static_cast<std::size_t>(k)].time, seconds, sizeof seconds);
-    std::fprintf(writer.lists, k == 0 ? "%s" : ",%s", seconds);
+    if (k > 0) std::fputc(',', writer.lists);
+    const int n = seconds_text(function.pairs[static_cast<std::size_t>(k)].time, text, sizeof text);
+    std::fwrite(text, 1, static_cast<std::size_t>(n), writer.lists);
   }
   std::fputs("\nvnmo=", writer.lists);
   for (int k = 0; k < pairs_in_use(function); ++k) {
-    std::fprintf(writer.lists, k == 0 ? "%.0f" : ",%.0f",
-                 written_value(function.pairs[static_cast<std::size_t>(k)].velocity));
+    if (k > 0) std::fputc(',', writer.lists);
+    const std::size_t n =
+        rounded_text(written_value(function.pairs[static_cast<std::size_t>(k)].velocity), text);
+    std::fwrite(text, 1, n, writer.lists);
   }
   std::fputs("\n", writer.lists);
 }

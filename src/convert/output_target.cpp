@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 
 #include "convert/convert_messages.h"
@@ -29,6 +30,18 @@ mode_t output_mode(const char* name) {
   return 0666 & ~mask;
 }
 
+// An output that is not a regular file (a device, a FIFO) is written in
+// place: a file beside it renamed over it would replace the device itself.
+bool open_in_place(output_target& target) {
+  const int fd = open(target.name.c_str(), O_WRONLY | O_CLOEXEC | O_NOCTTY);
+  if (fd < 0 || (target.out = fdopen(fd, "w")) == nullptr) {
+    convert_error("cannot write %s: %s", target.name.c_str(), std::strerror(errno));
+    if (fd >= 0) close(fd);
+    return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 bool open_output_target(output_target& target, const char* name) {
@@ -37,6 +50,20 @@ bool open_output_target(output_target& target, const char* name) {
     return true;
   }
   target.name = name;
+  struct stat info {};
+  if (stat(name, &info) == 0) {
+    if (S_ISDIR(info.st_mode)) {
+      convert_error("cannot write %s: it is a folder", name);
+      return false;
+    }
+    if (!S_ISREG(info.st_mode)) return open_in_place(target);
+    // A link is followed: the file it leads to is replaced, the link stays.
+    char* resolved = realpath(name, nullptr);
+    if (resolved != nullptr) {
+      target.name = resolved;
+      std::free(resolved);
+    }
+  }
   target.temporary = folder_of(target.name) + "/.tarnwick-convert-XXXXXX";
   const int fd = mkostemp(target.temporary.data(), O_CLOEXEC);
   if (fd < 0) {
@@ -44,7 +71,7 @@ bool open_output_target(output_target& target, const char* name) {
     target.temporary.clear();
     return false;
   }
-  fchmod(fd, output_mode(name));
+  fchmod(fd, output_mode(target.name.c_str()));
   target.out = fdopen(fd, "w");
   if (target.out == nullptr) {
     convert_error("cannot write %s: %s", name, std::strerror(errno));
@@ -71,6 +98,7 @@ bool close_output_target(output_target& target) {
     drop_output_target(target);
     return false;
   }
+  if (target.temporary.empty()) return true;  // written in place
   if (std::rename(target.temporary.c_str(), target.name.c_str()) != 0) {
     convert_error("cannot write %s: %s", target.name.c_str(), std::strerror(errno));
     drop_output_target(target);

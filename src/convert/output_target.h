@@ -3,7 +3,9 @@
 // whole or not at all. A named output is written to a new file beside it
 // (same folder, a hidden name) and renamed over the name only when every
 // byte was written and the file closed; on any failure the new file is
-// removed and an existing output stays as it was.
+// removed and an existing output stays as it was. A link is followed (the
+// file it leads to is replaced, the link stays); an output that is not a
+// regular file (a device, a FIFO) is written in place.
 #include <cstdio>
 #include <string>
 

@@ -1,6 +1,7 @@
 // Inputs the converter refuses, command lines it does not take, and
 // outputs it never half writes.
 #include <dirent.h>
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -173,6 +174,35 @@ TEST(ConvertRefusals, OutputAppearsWholeOrNotAtAll) {
   EXPECT_EQ(info.st_mode & 0777, 0640u);
   EXPECT_EQ(sound.out, "");
   EXPECT_EQ(folder_files(folder), std::vector<std::string>{"out.su"});
+}
+
+// A link is followed and stays a link; a FIFO is written in place, never
+// replaced by a file.
+TEST(ConvertRefusals, OutputThroughALinkOrIntoAFifo) {
+  const std::string folder = new_folder();
+  const std::string target = folder + "/target.iso", link = folder + "/link.iso";
+  write_whole(target, "older\n");
+  ASSERT_EQ(symlink("target.iso", link.c_str()), 0);
+  convert_run linked = run_convert({"-o", link, format_fixture("line.def")});
+  EXPECT_EQ(linked.exit_status, 0) << linked.err;
+  struct stat info {};
+  ASSERT_EQ(lstat(link.c_str(), &info), 0);
+  EXPECT_TRUE(S_ISLNK(info.st_mode));
+  EXPECT_EQ(read_whole(target), read_whole(format_fixture("line.vel")));
+
+  const std::string fifo = folder + "/fifo";
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  const int reader = open(fifo.c_str(), O_RDONLY | O_NONBLOCK);
+  ASSERT_GE(reader, 0);
+  convert_run piped = run_convert({"-o", fifo, format_fixture("line.def")});
+  EXPECT_EQ(piped.exit_status, 0) << piped.err;
+  char bytes[4096];
+  const ssize_t n = read(reader, bytes, sizeof bytes);
+  close(reader);
+  EXPECT_EQ(std::string(bytes, n > 0 ? static_cast<std::size_t>(n) : 0),
+            read_whole(format_fixture("line.vel")));
+  ASSERT_EQ(lstat(fifo.c_str(), &info), 0);
+  EXPECT_TRUE(S_ISFIFO(info.st_mode));
 }
 
 TEST(ConvertRefusals, InputIsNeverTheOutput) {

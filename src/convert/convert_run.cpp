@@ -274,8 +274,9 @@ int run_check(const convert_options& options) {
   std::vector<const char*> inputs = options.inputs;
   if (inputs.empty()) inputs.push_back("-");
   for (const char* name : inputs) status = worse(status, check_input(name, options, totals));
-  std::printf("%" PRId64 " functions checked in %zu %s: %" PRId64 " %s found", totals.functions,
-              inputs.size(), inputs.size() == 1 ? "input" : "inputs", totals.findings,
+  std::printf("%" PRId64 " %s checked in %zu %s: %" PRId64 " %s found", totals.functions,
+              totals.functions == 1 ? "function" : "functions", inputs.size(),
+              inputs.size() == 1 ? "input" : "inputs", totals.findings,
               totals.findings == 1 ? "problem" : "problems");
   if (totals.faults > 0) {
     std::printf(", %" PRId64 " %s (told on standard error)", totals.faults,

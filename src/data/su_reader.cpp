@@ -233,8 +233,8 @@ status_code end_of_file(su_reader& r, read_problem& problem) {
   }
   if (r.next_cdp < r.cdp_count) {
     set_problem(problem, r.cdp_line,
-                "CDP %s of the cdp= list has no tnmo= and vnmo= (the list names %d CDPs, %d "
-                "pairs follow)",
+                "CDP %s of the cdp= list has no tnmo= and vnmo= (the list names %d CDPs; "
+                "the file gives them for %d)",
                 cdp_text(r, r.next_cdp).data(), static_cast<int>(r.cdp_count),
                 static_cast<int>(r.next_cdp));
     return status_malformed;

@@ -40,7 +40,7 @@ TEST(ConvertCheck, MildInversionIsNotUnstable) {
   EXPECT_EQ(run.exit_status, 1);
   EXPECT_EQ(run.out,
             "-:2: CDP 5: velocity inversion: 1990 at 1100 ms after 2000 at 1000 ms\n"
-            "1 functions checked in 1 input: 1 problem found\n");
+            "1 function checked in 1 input: 1 problem found\n");
 }
 
 TEST(ConvertCheck, CleanInputsExitZero) {

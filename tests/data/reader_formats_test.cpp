@@ -170,7 +170,8 @@ TEST(ReadFormats, RefusedSourcesLoadNothingAndSayWhy) {
     const char* why;
   } cases[] = {
       {fixture("short_list.par"), source_format::su, 1,
-       "CDP 300 of the cdp= list has no tnmo= and vnmo= (the list names 3 CDPs, 2 pairs follow)"},
+       "CDP 300 of the cdp= list has no tnmo= and vnmo= (the list names 3 CDPs; the file gives "
+       "them for 2)"},
       {fixture("uneven.par"), source_format::su, 5,
        "CDP 200: tnmo= holds 3 values (line 4), vnmo= 2 (line 5)"},
       {fixture("bad_row.csv"), source_format::columns, 3, "velocity \"abc\" is not a number"},

@@ -48,7 +48,7 @@ TEST(ReadVelocityFileRefusal, RefusedSourceIsToldOnTheConsole) {
       {"\xC3\x40\xF1\x40", "It looks like a SEG-Y file: it begins with an EBCDIC card header.\n"},
       {"cdp=1,2\ntnmo=0\nvnmo=1500\n",
        "It looks like an SU par file, refused at line 1: CDP 2 of the cdp= list has no tnmo= and "
-       "vnmo= (the list names 2 CDPs, 1 pairs follow).\n"},
+       "vnmo= (the list names 2 CDPs; the file gives them for 1).\n"},
       {"cdp time vel\n1 0 x\n",
        "It looks like a column table, refused at line 2: velocity \"x\" is not a number.\n"},
   };

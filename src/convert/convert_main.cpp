@@ -50,7 +50,13 @@ int main(int argc, char** argv) {
       std::fputs(help_text, stdout);
       return std::fflush(stdout) == 0 ? exit_clean : exit_io;
     case convert_action::version:
-      std::printf("tarnwick-convert (Tarnwick) %s\n", TARNWICK_VERSION);
+      std::printf(
+          "tarnwick-convert (Tarnwick) %s\n"
+          "Copyright (c) 2026 Tarnwick developers.\n"
+          "License MIT: <https://opensource.org/licenses/MIT>.\n"
+          "This is free software: you are free to change and redistribute it.\n"
+          "There is NO WARRANTY, to the extent permitted by law.\n",
+          TARNWICK_VERSION);
       return std::fflush(stdout) == 0 ? exit_clean : exit_io;
     case convert_action::check:
       return run_check(options);

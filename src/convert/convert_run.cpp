@@ -17,7 +17,6 @@
 #include "data/reader_tokens.h"
 #include "data/text_field.h"
 #include "data/velocity_writer.h"
-#include "sys/file_identity.h"
 
 namespace {
 

@@ -46,7 +46,8 @@ TEST(ConvertFormats, WritersWriteWhatTheirToolsRead) {
 // table the editor reads from the listing.
 TEST(ConvertFormats, EveryPairOfFormatsGoesRound) {
   const std::string listing = read_whole(format_fixture("line.vel"));
-  const std::string folder = new_folder();
+  const scratch_folder scratch;
+  const std::string& folder = scratch.path;
   for (const char* name : fixtures) {
     for (const char* to : formats) {
       const std::string middle = folder + "/middle";

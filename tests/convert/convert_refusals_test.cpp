@@ -156,7 +156,8 @@ std::vector<std::string> folder_files(const std::string& folder) {
 }
 
 TEST(ConvertRefusals, OutputAppearsWholeOrNotAtAll) {
-  const std::string folder = new_folder();
+  const scratch_folder scratch;
+  const std::string& folder = scratch.path;
   const std::string out = folder + "/out.su";
   write_whole(out, "older\n");
   chmod(out.c_str(), 0640);
@@ -179,7 +180,8 @@ TEST(ConvertRefusals, OutputAppearsWholeOrNotAtAll) {
 // A link is followed and stays a link; a FIFO is written in place, never
 // replaced by a file.
 TEST(ConvertRefusals, OutputThroughALinkOrIntoAFifo) {
-  const std::string folder = new_folder();
+  const scratch_folder scratch;
+  const std::string& folder = scratch.path;
   const std::string target = folder + "/target.iso", link = folder + "/link.iso";
   write_whole(target, "older\n");
   ASSERT_EQ(symlink("target.iso", link.c_str()), 0);
@@ -206,7 +208,8 @@ TEST(ConvertRefusals, OutputThroughALinkOrIntoAFifo) {
 }
 
 TEST(ConvertRefusals, InputIsNeverTheOutput) {
-  const std::string folder = new_folder();
+  const scratch_folder scratch;
+  const std::string& folder = scratch.path;
   const std::string input = folder + "/line.vel";
   const std::string listing = read_whole(format_fixture("line.vel"));
   write_whole(input, listing);

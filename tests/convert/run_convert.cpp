@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 
@@ -27,6 +28,11 @@ std::string new_folder() {
   std::string pattern = "/tmp/tarnwick-convert-test-XXXXXX";
   char* made = mkdtemp(pattern.data());
   return made != nullptr ? std::string(made) : std::string();
+}
+
+scratch_folder::~scratch_folder() {
+  std::error_code ignored;
+  if (!path.empty()) std::filesystem::remove_all(path, ignored);
 }
 
 convert_run run_convert(const std::vector<std::string>& args, const std::string& input,

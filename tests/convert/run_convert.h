@@ -20,6 +20,15 @@ void write_whole(const std::string& path, const std::string& bytes);
 // A new empty folder under the system's temporary folder.
 std::string new_folder();
 
+// A new folder removed with all it holds at the end of its scope.
+struct scratch_folder {
+  std::string path = new_folder();
+  scratch_folder() = default;
+  scratch_folder(const scratch_folder&) = delete;
+  scratch_folder& operator=(const scratch_folder&) = delete;
+  ~scratch_folder();
+};
+
 // Runs the converter in folder with args; input is its standard input.
 // The child is ended by an alarm after a minute, so a hang fails the test.
 convert_run run_convert(const std::vector<std::string>& args, const std::string& input = "",

@@ -7,11 +7,11 @@ include(GNUInstallDirs)
 set(TARNWICK_MAINTAINER "Tarnwick developers <tarnwick@example.org>" CACHE STRING
     "Maintainer named in the Debian package")
 
-install(TARGETS tarnwick tarnwick186 RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(TARGETS tarnwick tarnwick186 tarnwick-convert RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 # The installed programs carry no symbols and no compiler notes, whether or
 # not the install was asked to strip (as Debian's own packages do).
 if(CMAKE_STRIP)
-  foreach(program tarnwick tarnwick186)
+  foreach(program tarnwick tarnwick186 tarnwick-convert)
     install(CODE "execute_process(COMMAND \"${CMAKE_STRIP}\" --remove-section=.comment
         --remove-section=.note \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/${program}\"
         RESULT_VARIABLE _tarnwick_strip)
@@ -34,14 +34,16 @@ function(tarnwick_gzip source name)
     COMMENT "Compressing ${name}")
 endfunction()
 tarnwick_gzip(${CMAKE_CURRENT_SOURCE_DIR}/doc/tarnwick.1 tarnwick.1)
+tarnwick_gzip(${CMAKE_CURRENT_SOURCE_DIR}/doc/tarnwick-convert.1 tarnwick-convert.1)
 tarnwick_gzip(${CMAKE_CURRENT_SOURCE_DIR}/doc/debian/changelog changelog)
 add_custom_target(tarnwick_packaged_docs ALL
-                  DEPENDS ${TARNWICK_PACKAGED}/tarnwick.1.gz ${TARNWICK_PACKAGED}/changelog.gz)
+                  DEPENDS ${TARNWICK_PACKAGED}/tarnwick.1.gz ${TARNWICK_PACKAGED}/tarnwick-convert.1.gz
+                          ${TARNWICK_PACKAGED}/changelog.gz)
 # tarnwick186(1) is the same page under the second program's name.
 file(MAKE_DIRECTORY ${TARNWICK_PACKAGED})
 file(CREATE_LINK tarnwick.1.gz ${TARNWICK_PACKAGED}/tarnwick186.1.gz SYMBOLIC)
 install(FILES ${TARNWICK_PACKAGED}/tarnwick.1.gz ${TARNWICK_PACKAGED}/tarnwick186.1.gz
-        DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+              ${TARNWICK_PACKAGED}/tarnwick-convert.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 install(FILES ${CMAKE_CURRENT_SOURCE_DIR}/doc/debian/copyright ${TARNWICK_PACKAGED}/changelog.gz
         DESTINATION ${CMAKE_INSTALL_DOCDIR})
 
@@ -63,8 +65,9 @@ set(CPACK_PACKAGE_CONTACT ${CPACK_DEBIAN_PACKAGE_MAINTAINER})
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "keyboard-driven editor of seismic stacking-velocity functions")
 # The summary above is the first line of the control file's description.
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
-    "Tarnwick opens a listing or HANDVEL cards of stacking-velocity
-functions, one per CDP location, and shows up to 20 of them as a
+    "Tarnwick opens a listing, HANDVEL cards, an SU par file or a column
+table of stacking-velocity functions, one per CDP location, and shows
+up to 20 of them as a
 time-versus-location section with iso-velocity contours. Pairs can be
 slid in time, and a single function opened in its own
 time-versus-velocity view to insert and delete pairs. The screen can be
@@ -73,8 +76,10 @@ DISCO HANDVEL cards.
 .
 Dialogs run in the terminal, the graphic views in a window (SDL2); with
 no display and a redirected input the whole session runs off screen.
-Two programs are installed: tarnwick for the baseline instruction set and
-tarnwick186 for the next level (x86-64-v2 on amd64).")
+Two editors are installed: tarnwick for the baseline instruction set and
+tarnwick186 for the next level (x86-64-v2 on amd64). tarnwick-convert
+converts and checks whole lines from the command line: listings, HANDVEL
+cards, Seismic Unix par files and column tables.")
 set(CPACK_DEBIAN_PACKAGE_SECTION science)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 # The libraries the programs are linked with: found with their versions by

@@ -11,6 +11,7 @@
 
 #include "data/define_function.h"
 #include "data/define_reader.h"
+#include "data/format_detection.h"
 #include "data/iso_reader.h"
 #include "data/line_source.h"
 #include "data/reader_tokens.h"
@@ -39,8 +40,10 @@ bool in_window(const run_settings& s, float time) {
   return time >= s.window_time_start && time <= s.window_time_end;
 }
 
-// Pairs finite and not negative (tokens carry no sign), extremes exact.
-void check_function(const velocity_function& f, int32_t first_cdp, int32_t last_cdp) {
+// Pairs finite and, from listings and cards, not negative (their tokens
+// carry no sign), extremes exact.
+void check_function(const velocity_function& f, int32_t first_cdp, int32_t last_cdp,
+                    bool signed_values) {
   require(f.pair_count >= 1 && f.pair_count <= max_pairs, "pair count out of 1..50");
   std::string_view label = text_of(f.label);
   require(label.size() <= label_capacity, "label longer than 7");
@@ -51,7 +54,7 @@ void check_function(const velocity_function& f, int32_t first_cdp, int32_t last_
   for (int16_t k = 0; k < f.pair_count; ++k) {
     const velocity_pair& p = f.pairs[static_cast<std::size_t>(k)];
     require(std::isfinite(p.time) && std::isfinite(p.velocity), "value not finite");
-    require(p.time >= 0.0f && p.velocity >= 0.0f, "negative value");
+    require(signed_values || (p.time >= 0.0f && p.velocity >= 0.0f), "negative value");
     widen_extremes(extremes, p);
   }
   require(f.time_min == extremes.time_min && f.time_max == extremes.time_max &&
@@ -138,9 +141,23 @@ void check_functions(reader next, const run_settings& before, int16_t loaded_cou
 // The table filled the plain way, through read_function for the iso format
 // or read_define_function for the define format, told apart by the first
 // line that is not blank; an iso source whose first line is blank holds
-// nothing.
+// nothing, and a refused one loads nothing.
 void check_against_blocks(std::string_view bytes, const run_settings& before, int16_t loaded_count,
                           const function_table& table) {
+  line_source detection = memory_line_source(bytes);
+  line_piece detected_line;
+  switch (detect_source_format(detection, detected_line).format) {
+    case source_format::iso:
+    case source_format::define:
+    case source_format::no_data:
+      break;
+    case source_format::su:
+    case source_format::columns:
+      return;  // their grammars are fuzzed by formats_fuzz
+    default:
+      require(loaded_count == 0, "a refused source loaded functions");
+      return;
+  }
   line_source probe = memory_line_source(bytes);
   line_piece line;
   while (read_line_piece(probe, line) && is_blank_line(line.text)) {
@@ -223,12 +240,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   const int32_t last_cdp = text_integer_value(text_of(settings.last_cdp));
   static function_table table;
   line_source source = memory_line_source(bytes);
-  status_code status = read_velocity_stream(source, settings, table);
+  source_verdict verdict;
+  status_code status = read_velocity_stream(source, settings, table, verdict);
+  const bool signed_values =
+      verdict.format == source_format::su || verdict.format == source_format::columns;
   require(settings.function_count >= 0 && settings.function_count <= max_functions,
           "function count out of 0..20");
   require(status == (settings.function_count > 0 ? 1 : 0), "status does not match the count");
   for (int i = 0; i < settings.function_count; ++i) {
-    check_function(table[static_cast<std::size_t>(i)], first_cdp, last_cdp);
+    check_function(table[static_cast<std::size_t>(i)], first_cdp, last_cdp, signed_values);
   }
   if (settings.function_count == max_functions) {
     require(text_of(settings.last_cdp) == text_of(table[max_functions - 1].label), "last_cdp");

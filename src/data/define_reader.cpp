@@ -124,3 +124,18 @@ int16_t read_define_pairs(line_source& source, velocity_function* function, line
   if (function == nullptr) return read_value_lines<false>(source, nullptr, next);
   return read_value_lines<true>(source, function, next);
 }
+
+int32_t count_define_pairs(line_source& source, line_piece& next) {
+  int32_t total = 0;
+  open_pair open;
+  while (read_line_piece(source, next)) {
+    if (is_handvel_line(next.text)) return total;
+    // A piece holds at most 66 fields, so the count of one piece never
+    // meets the cap of max_pairs.
+    int16_t count = 0;
+    take_value_line<false>(next.text, open, nullptr, count);
+    total += count;
+  }
+  next.text = {};
+  return total;
+}

@@ -30,3 +30,8 @@ status_code parse_handvel_label(std::string_view line, velocity_function& functi
 // pair_count and extremes must start at 0 and their starting values);
 // without (nullptr) they are only counted. Returns the count.
 int16_t read_define_pairs(line_source& source, velocity_function* function, line_piece& next);
+
+// Counts every pair of the value lines after a HANDVEL line up to the next
+// one (left in next, as read_define_pairs leaves it), beyond max_pairs too,
+// so that a function cut at max_pairs can be told.
+int32_t count_define_pairs(line_source& source, line_piece& next);

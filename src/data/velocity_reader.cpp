@@ -1,10 +1,13 @@
-// Telling the iso format from the define format, and filling the function
-// table with the derived figures from either.
+// Telling the formats apart, and filling the function table with the
+// derived figures from any of them.
 #include "data/velocity_reader.h"
 
+#include "data/columns_reader.h"
 #include "data/define_reader.h"
+#include "data/format_detection.h"
 #include "data/iso_reader.h"
 #include "data/reader_tokens.h"
+#include "data/su_reader.h"
 #include "data/text_field.h"
 
 namespace {
@@ -92,30 +95,57 @@ void fill_table(functions& source, run_settings& settings, function_table& table
   }
 }
 
-enum class source_format { no_data, iso, define };
-
-// Reads up to the first line that is not blank, left in first, and tells
-// the format by it. The iso format must begin with it: an iso source whose
-// first line is blank holds no data.
-source_format detect_format(line_source& source, line_piece& first) {
-  bool leading_blank = false;
-  while (read_line_piece(source, first)) {
-    if (!is_blank_line(first.text)) {
-      if (is_handvel_line(first.text)) return source_format::define;
-      return leading_blank ? source_format::no_data : source_format::iso;
+// The functions of a field format (an SU par file, a column table), read
+// through to the end: a source refused anywhere loads nothing. The limits
+// are those of a listing: the CDP range, 20 functions, 50 pairs each.
+template <typename reader_state, typename read_next>
+void fill_from_fields(reader_state& reader, read_next read, run_settings& settings,
+                      function_table& table, source_verdict& verdict) {
+  const int32_t first_cdp = text_integer_value(text_of(settings.first_cdp));
+  const int32_t last_cdp = text_integer_value(text_of(settings.last_cdp));
+  velocity_function scratch;
+  function_place place;
+  for (;;) {
+    const status_code status = read(reader, scratch, place, verdict.problem);
+    if (status == status_nothing) break;
+    if (status != status_go_on) {
+      verdict.refused = true;
+      start_window(settings);
+      return;
     }
-    leading_blank = true;
+    const int32_t cdp = text_integer_value(text_of(scratch.label));
+    if (settings.function_count == max_functions || cdp < first_cdp || cdp > last_cdp) continue;
+    table[static_cast<std::size_t>(settings.function_count)] = scratch;
+    take_into_window(settings, scratch);
+    ++settings.function_count;
   }
-  return source_format::no_data;
+  if (settings.function_count == max_functions) {
+    set_text(settings.last_cdp, text_of(table[max_functions - 1].label));
+  }
+}
+
+// The state of the field readers is large (the cdp= list of a par file):
+// it lives here, not on the stack of every read.
+su_reader& su_state() {
+  static su_reader state;
+  return state;
+}
+
+columns_reader& columns_state() {
+  static columns_reader state;
+  return state;
 }
 
 }  // namespace
 
-status_code read_velocity_stream(line_source& source, run_settings& settings,
-                                 function_table& table) {
+status_code read_velocity_stream(line_source& source, run_settings& settings, function_table& table,
+                                 source_verdict& verdict) {
   start_window(settings);
+  verdict = source_verdict{};
   line_piece first;
-  switch (detect_format(source, first)) {
+  const detected_source found = detect_source_format(source, first);
+  verdict.format = found.format;
+  switch (found.format) {
     case source_format::iso: {
       iso_blocks blocks{source, first};
       fill_table(blocks, settings, table);
@@ -126,8 +156,32 @@ status_code read_velocity_stream(line_source& source, run_settings& settings,
       fill_table(functions, settings, table);
       break;
     }
+    case source_format::su: {
+      su_reader& reader = su_state();
+      start_su_reader(reader, source, first.text, found.line);
+      fill_from_fields(reader, read_su_function, settings, table, verdict);
+      break;
+    }
+    case source_format::columns: {
+      columns_reader& reader = columns_state();
+      start_columns_reader(reader, source, first.text, found.line);
+      fill_from_fields(reader, read_columns_function, settings, table, verdict);
+      break;
+    }
+    case source_format::binary:
+    case source_format::segy:
+    case source_format::empty:
+      verdict.refused = true;
+      verdict.problem = found.problem;
+      break;
     case source_format::no_data:
       break;
   }
   return settings.function_count > 0 ? status_go_on : status_nothing;
+}
+
+status_code read_velocity_stream(line_source& source, run_settings& settings,
+                                 function_table& table) {
+  source_verdict verdict;
+  return read_velocity_stream(source, settings, table, verdict);
 }

@@ -1,8 +1,11 @@
 // The iso and define writers.
 #include "data/velocity_writer.h"
 
+#include <array>
+#include <cstddef>
 #include <string_view>
 
+#include "data/rounded_text.h"
 #include "data/text_field.h"
 
 namespace {
@@ -13,10 +16,6 @@ double written_value(float value) {
   return value == 0.0f ? 0.0 : double{value};
 }
 
-void write_label(std::FILE* out, const char* format, std::string_view label) {
-  std::fprintf(out, format, static_cast<int>(label.size()), label.data());
-}
-
 // An empty label is written as "-": an empty label line would be a blank
 // line, which the reader takes for the end of the data, while "-" reads back
 // as the same empty label.
@@ -25,29 +24,54 @@ std::string_view iso_label_line(const velocity_function& function) {
   return label.empty() ? std::string_view(empty_label_line) : label;
 }
 
-void write_iso_function(std::FILE* out, const velocity_function& function) {
-  write_label(out, "%.*s\n", iso_label_line(function));
-  for (int k = 0; k < pairs_in_use(function); ++k) {
-    const velocity_pair& pair = function.pairs[static_cast<std::size_t>(k)];
-    std::fprintf(out, "%.0f   %.0f\n", written_value(pair.time), written_value(pair.velocity));
+// The text of one function, composed without printf and written in one go.
+struct function_text {
+  std::array<char, 64 + max_pairs*(2 * rounded_text_capacity + 8)> bytes;
+  std::size_t size = 0;
+
+  void put(std::string_view text) {
+    for (char c : text) bytes[size++] = c;
   }
-  std::fputs("\n", out);
+  void put_value(float value) { size += rounded_text(written_value(value), bytes.data() + size); }
+  // One pair as "%.0f<separator>%.0f" after lead.
+  void put_pair(std::string_view lead, std::string_view separator, const velocity_pair& pair) {
+    put(lead);
+    put_value(pair.time);
+    put(separator);
+    put_value(pair.velocity);
+  }
+  void write(std::FILE* out) const { std::fwrite(bytes.data(), 1, size, out); }
+};
+
+void write_iso_function(std::FILE* out, const velocity_function& function) {
+  function_text text;
+  text.put(iso_label_line(function));
+  text.put("\n");
+  for (int k = 0; k < pairs_in_use(function); ++k) {
+    text.put_pair("", "   ", function.pairs[static_cast<std::size_t>(k)]);
+    text.put("\n");
+  }
+  text.put("\n");
+  text.write(out);
 }
 
 void write_define_function(std::FILE* out, const velocity_function& function) {
-  write_label(out, "HANDVEL %.*s", text_of(function.label));
+  function_text text;
+  text.put("HANDVEL ");
+  text.put(text_of(function.label));
   int column = 0;
   for (int k = 0; k < pairs_in_use(function); ++k) {
     const velocity_pair& pair = function.pairs[static_cast<std::size_t>(k)];
     if (column == 0) {
-      std::fprintf(out, "\n%.0f\t%.0f", written_value(pair.time), written_value(pair.velocity));
+      text.put_pair("\n", "\t", pair);
       column = 1;
     } else {
-      std::fprintf(out, "\t%.0f\t%.0f", written_value(pair.time), written_value(pair.velocity));
+      text.put_pair("\t", "\t", pair);
       if (++column > 3) column = 0;
     }
   }
-  std::fputs("\n", out);
+  text.put("\n");
+  text.write(out);
 }
 
 }  // namespace

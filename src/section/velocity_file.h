@@ -8,4 +8,7 @@
 // read_velocity_stream does: 1 when at least one function was stored, 0
 // when none was. When the file cannot be opened it says so on the console,
 // waits for a key and returns 0 with the settings and the table unchanged.
+// A source that is refused (a binary, SEG-Y or empty file, a par file or
+// column table its grammar refuses) loads nothing: the console says what
+// it looked like and why, and a key is waited for.
 status_code read_velocity_file(run_settings& settings, function_table& table);

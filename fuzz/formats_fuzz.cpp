@@ -1,0 +1,163 @@
+// Fuzz target for format detection and the grammars of SU par files and
+// column tables, through the editor's reader and the converter's stream,
+// reading from memory. The first byte picks a forced format and the CDP
+// range; the rest is the source. Checked: a refused source loads nothing;
+// every function holds 1 to 50 pairs of finite values within 9999999 with
+// exact extremes and a label of CDP digits; the stream's whole count is at
+// least what it stored; the table the editor loads is the first in-range
+// functions of the stream; and the stream's functions written as a listing
+// read back rounded as the listing's writer rounds. A violation aborts.
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <string_view>
+
+#include "data/field_values.h"
+#include "data/format_detection.h"
+#include "data/function_stream.h"
+#include "data/line_source.h"
+#include "data/reader_tokens.h"
+#include "data/text_field.h"
+#include "data/velocity_reader.h"
+#include "data/velocity_writer.h"
+
+namespace {
+
+void require(bool condition, const char* what) {
+  if (condition) return;
+  std::fprintf(stderr, "formats_fuzz: %s\n", what);
+  std::abort();
+}
+
+bool field_format(source_format format) {
+  return format == source_format::su || format == source_format::columns;
+}
+
+void check_function(const velocity_function& f, const function_place& place) {
+  require(f.pair_count >= 1 && f.pair_count <= max_pairs, "pair count out of 1..50");
+  require(place.pairs_given >= f.pair_count, "whole count below the stored count");
+  require(f.pair_count == (place.pairs_given < max_pairs ? place.pairs_given : max_pairs),
+          "stored count is not the first 50");
+  std::string_view label = text_of(f.label);
+  require(!label.empty() && label.size() <= label_capacity, "label length");
+  for (char c : label) require(is_digit(c), "label of a field format not CDP digits");
+  velocity_function extremes;
+  for (int k = 0; k < f.pair_count; ++k) {
+    const velocity_pair& p = f.pairs[static_cast<std::size_t>(k)];
+    require(std::isfinite(p.time) && std::isfinite(p.velocity), "value not finite");
+    require(std::fabs(p.time) <= largest_field_value + 1 &&
+                std::fabs(p.velocity) <= largest_field_value + 1,
+            "value beyond 9999999");
+    require(place.pair_lines[static_cast<std::size_t>(k)] >= place.line,
+            "pair before its function");
+    widen_extremes(extremes, p);
+  }
+  require(f.time_min == extremes.time_min && f.time_max == extremes.time_max &&
+              f.velocity_min == extremes.velocity_min && f.velocity_max == extremes.velocity_max,
+          "extremes differ from the pairs");
+}
+
+// The function written as a listing reads back with every value rounded
+// as "%.0f" rounds, when no value is negative (listing tokens carry no sign).
+void check_listing_round_trip(const velocity_function& f) {
+  for (int k = 0; k < f.pair_count; ++k) {
+    const velocity_pair& p = f.pairs[static_cast<std::size_t>(k)];
+    if (p.time < 0.0f || p.velocity < 0.0f) return;
+  }
+  static function_table one;
+  one[0] = f;
+  char* bytes = nullptr;
+  std::size_t size = 0;
+  std::FILE* out = open_memstream(&bytes, &size);
+  require(out != nullptr, "no memory stream");
+  write_iso(out, one, 1);
+  std::fclose(out);
+  run_settings settings;
+  set_text(settings.first_cdp, "0");
+  set_text(settings.last_cdp, "9999999");
+  static function_table back;
+  line_source source = memory_line_source(std::string_view(bytes, size));
+  read_velocity_stream(source, settings, back);
+  std::free(bytes);
+  require(settings.function_count == 1, "the written listing did not read back one function");
+  const velocity_function& g = back[0];
+  require(text_of(g.label) == text_of(f.label) && g.pair_count == f.pair_count,
+          "label or count changed through a listing");
+  for (int k = 0; k < f.pair_count; ++k) {
+    const velocity_pair& p = f.pairs[static_cast<std::size_t>(k)];
+    const velocity_pair& q = g.pairs[static_cast<std::size_t>(k)];
+    require(q.time == static_cast<float>(std::nearbyint(double{p.time})) &&
+                q.velocity == static_cast<float>(std::nearbyint(double{p.velocity})),
+            "a value did not round as the listing's writer rounds");
+  }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
+  if (size == 0) return 0;
+  const std::string_view bytes(reinterpret_cast<const char*>(data) + 1, size - 1);
+  const source_format forced[] = {source_format::no_data, source_format::su, source_format::columns,
+                                  source_format::no_data};
+  const source_format force = forced[data[0] & 3];
+
+  run_settings settings;
+  if (data[0] & 4) set_text(settings.first_cdp, "0");
+  if (data[0] & 8) set_text(settings.last_cdp, "9999999");
+  const int32_t first_cdp = text_integer_value(text_of(settings.first_cdp));
+  const int32_t last_cdp = text_integer_value(text_of(settings.last_cdp));
+  static function_table table;
+  source_verdict verdict;
+  line_source editor_source = memory_line_source(bytes);
+  const status_code status = read_velocity_stream(editor_source, settings, table, verdict);
+  require(status == (settings.function_count > 0 ? 1 : 0), "status does not match the count");
+  require(!verdict.refused || settings.function_count == 0, "a refused source loaded functions");
+
+  static line_source stream_source;
+  stream_source = memory_line_source(bytes);
+  static auto stream = std::make_unique<function_stream>();
+  const detected_source found = open_function_stream(*stream, stream_source, force);
+  require(found.format == verdict.format, "the stream and the reader told other formats");
+  if (!field_format(stream->format)) return 0;
+
+  velocity_function f;
+  function_place place;
+  read_problem problem;
+  int16_t matched = 0;
+  bool refused = false;
+  for (std::size_t guard = 0; guard <= bytes.size(); ++guard) {
+    const status_code read = read_stream_function(*stream, f, place, problem);
+    if (read == status_nothing) break;
+    if (read == status_malformed) {
+      require(has_problem(problem), "a refusal without a reason");
+      refused = true;
+      break;
+    }
+    require(read == status_go_on, "a field format passed a function over");
+    check_function(f, place);
+    check_listing_round_trip(f);
+    const int32_t cdp = text_integer_value(text_of(f.label));
+    if (force != source_format::no_data || matched == max_functions) continue;
+    if (cdp < first_cdp || cdp > last_cdp) continue;
+    if (verdict.refused) continue;
+    const velocity_function& loaded = table[static_cast<std::size_t>(matched)];
+    require(matched < settings.function_count, "the reader loaded fewer functions");
+    require(text_of(loaded.label) == text_of(f.label) && loaded.pair_count == f.pair_count,
+            "the reader loaded another function than the stream read");
+    for (int k = 0; k < f.pair_count; ++k) {
+      require(loaded.pairs[static_cast<std::size_t>(k)].time ==
+                      f.pairs[static_cast<std::size_t>(k)].time &&
+                  loaded.pairs[static_cast<std::size_t>(k)].velocity ==
+                      f.pairs[static_cast<std::size_t>(k)].velocity,
+              "the reader loaded other pairs than the stream read");
+    }
+    ++matched;
+  }
+  if (force == source_format::no_data) {
+    require(refused == verdict.refused, "the stream and the reader disagree on a refusal");
+    if (!refused) require(matched == settings.function_count, "the reader loaded more functions");
+  }
+  return 0;
+}

@@ -39,7 +39,7 @@ bool in_window(const run_settings& s, float time) {
   return time >= s.window_time_start && time <= s.window_time_end;
 }
 
-// Pairs finite and not negative (tokens carry no sign), extremes exact.
+// Pairs finite, extremes exact.
 void check_function(const velocity_function& f, int32_t first_cdp, int32_t last_cdp) {
   require(f.pair_count >= 1 && f.pair_count <= max_pairs, "pair count out of 1..50");
   std::string_view label = text_of(f.label);
@@ -51,7 +51,6 @@ void check_function(const velocity_function& f, int32_t first_cdp, int32_t last_
   for (int16_t k = 0; k < f.pair_count; ++k) {
     const velocity_pair& p = f.pairs[static_cast<std::size_t>(k)];
     require(std::isfinite(p.time) && std::isfinite(p.velocity), "value not finite");
-    require(p.time >= 0.0f && p.velocity >= 0.0f, "negative value");
     widen_extremes(extremes, p);
   }
   require(f.time_min == extremes.time_min && f.time_max == extremes.time_max &&

@@ -1,8 +1,9 @@
 #pragma once
 // Where the lines of a velocity file come from, an open file or bytes in
-// memory, read as DOS text mode reads them: a carriage return just before a
-// line feed is dropped, any other carriage return stays, every other byte
-// (NUL included) is an ordinary character. Lines are read in pieces of at
+// memory. A line ends at a line feed, at a carriage return and line feed,
+// or at a carriage return alone (old Mac line ends); each of these ends
+// reads as one line feed. Every other byte (NUL included) is an ordinary
+// character. Lines are read in pieces of at
 // most line_piece_capacity characters, the line feed counted; the rest of a
 // longer line is the next piece.
 #include <array>

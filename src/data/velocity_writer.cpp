@@ -1,16 +1,18 @@
 // The iso and define writers.
 #include "data/velocity_writer.h"
 
+#include <cmath>
 #include <string_view>
 
 #include "data/text_field.h"
 
 namespace {
 
-// The value handed to "%.0f": a zero of either sign is written as 0, since
-// "-0" would read back as no number at all.
+// The value handed to "%.0f": one that rounds to zero (to even, as "%.0f"
+// rounds, so -0.5 too) is written as 0, since "-0" would read back as no
+// number at all.
 double written_value(float value) {
-  return value == 0.0f ? 0.0 : double{value};
+  return std::fabs(double{value}) <= 0.5 ? 0.0 : double{value};
 }
 
 void write_label(std::FILE* out, const char* format, std::string_view label) {

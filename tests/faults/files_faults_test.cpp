@@ -478,3 +478,50 @@ TEST(files_faults_descriptors, closed_standard_streams_never_become_the_output_f
 }
 
 }  // namespace
+
+namespace {
+
+// A pass that loads nothing, in a scripted run: the reason goes to standard
+// error, one line a pass; standard output holds none of it.
+TEST(files_faults_empty_read, a_pass_that_loads_nothing_says_why_on_standard_error_only) {
+  struct row {
+    const char* name;
+    std::string source;
+    std::string display;  // the display answers
+    std::string line;     // on standard error
+  };
+  const std::string keep_rest = "\n\n\n\n\n";
+  const row empty_reads[] = {
+      {"range beside the labels", source, "600\n700\n" + keep_rest,
+       "Nothing was loaded from src.vel: no function lies in the CDP range 600 to 700; its labels "
+       "run from 1 to 20."},
+      {"blank first line", "\n" + source, keep_display,
+       "Nothing was loaded from src.vel: its first line is blank, which ends a listing before its "
+       "first function."},
+      {"comment before the cards", "* line 7\nHANDVEL 100\n0\t1500\n", keep_display,
+       "Nothing was loaded from src.vel: no function lies in the CDP range 1 to 500; its labels "
+       "are all 0. Line 2 is a HANDVEL card, but a file is read as cards only when its first line "
+       "that is not blank is one."},
+      {"byte-order mark", "\xEF\xBB\xBFHANDVEL 100\n0\t1500\n", keep_display,
+       "Nothing was loaded from src.vel: no function lies in the CDP range 1 to 500; its labels "
+       "are all 0. It begins with a byte-order mark, which keeps its first line from being read "
+       "as a HANDVEL card."},
+  };
+  for (const row& c : empty_reads) {
+    SCOPED_TRACE(c.name);
+    const std::string folder = make_work_folder();
+    ASSERT_FALSE(folder.empty());
+    const folder_cleanup cleanup{folder};
+    write_file(at(folder, "src.vel"), c.source);
+    const program_run run = run_program(
+        TARNWICK_BIN, folder, "src.vel\nnone\n" + c.display + "\nnone\n" + c.display + "exit\n");
+    ASSERT_TRUE(run.finished);
+    EXPECT_EQ(run.exit_status, 0);
+    EXPECT_EQ(run.err, c.line + "\n" + c.line + "\n");
+    EXPECT_EQ(run.out.find("Nothing was loaded"), std::string::npos);
+    EXPECT_EQ(run.out.find("Press any key"), std::string::npos);
+    EXPECT_EQ(folder_names(folder), std::vector<std::string>{"src.vel"});
+  }
+}
+
+}  // namespace

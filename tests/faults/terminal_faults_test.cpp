@@ -6,6 +6,7 @@
 // | Up offers an answer given to another question  | history_*                             |
 // | a signal or an exit leaves the terminal raw    | a_signal_*, an_exit_*, suspending_*   |
 // | a file name sends control codes to the screen  | completion_of_hostile_names.*         |
+// | a pass that loads nothing says nothing         | a_pass_that_loads_nothing_*           |
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
@@ -374,6 +375,41 @@ TEST(terminal_faults, a_signal_that_ends_the_program_at_a_question_or_a_key_rest
     EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGQUIT) << status;
     EXPECT_TRUE(child.cooked());
   }
+}
+
+// ---- A pass that loads nothing ----
+
+std::size_t count_of(const std::string& text, const std::string& part) {
+  std::size_t n = 0;
+  for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
+  return n;
+}
+
+// A CDP range beside the file's labels: the line says why, and the file
+// setup dialog comes back only after a key.
+TEST(terminal_faults, a_pass_that_loads_nothing_says_why_and_waits_for_a_key) {
+  folder_with_line1 folder;
+  terminal_child child;
+  ASSERT_TRUE(start_at_display_setup(child, folder.path));
+  const std::size_t titles = count_of(child.screen, "Tarnwick Pgm");
+  child.type("600\r700\r\r\r\r\r\r");
+  ASSERT_TRUE(shows(child,
+                    "Nothing was loaded from line1.vel: no function lies in the CDP range 600 to "
+                    "700; its labels run from 100 to 390."))
+      << child.screen;
+  ASSERT_TRUE(shows(child, "Press any key to continue..."));
+  ASSERT_TRUE(child.wait_for([&] { return child.raw(); }));
+  usleep(200000);
+  child.drain_screen();
+  // The file setup dialog clears the screen and shows the title first.
+  EXPECT_EQ(count_of(child.screen, "Tarnwick Pgm"), titles)
+      << "the dialog came back before the key";
+  child.type("x");
+  ASSERT_TRUE(child.wait_for([&] { return count_of(child.screen, "Tarnwick Pgm") == titles + 1; }));
+  ASSERT_TRUE(shows(child, "Source file [line1.vel]: "));
+  child.type("exit\r");
+  const int status = ending_of(child);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
 }
 
 // ---- File names with control characters ----

@@ -7,6 +7,7 @@
 // | a signal or an exit leaves the terminal raw    | a_signal_*, an_exit_*, suspending_*   |
 // | a file name sends control codes to the screen  | completion_of_hostile_names.*         |
 // | a pass that loads nothing says nothing         | a_pass_that_loads_nothing_*           |
+// | fg after Ctrl+Z at a question shows nothing    | resuming_at_a_question_*              |
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
@@ -313,6 +314,39 @@ TEST(terminal_faults, suspending_the_line_editor_restores_the_terminal_and_resum
   child.type("c\r");
   EXPECT_EQ(child.next_report(), "line abc");
   EXPECT_TRUE(child.wait_for([&] { return child.cooked(); }));
+}
+
+// Ctrl+Z at a question, then fg: the prompt and the text typed so far show
+// again (the shell's job messages took the line), and typing goes on.
+TEST(terminal_faults, resuming_at_a_question_shows_the_prompt_and_the_typed_text_again) {
+  terminal_child child;
+  ASSERT_TRUE(child.start(
+      [](int fd) {
+        console_write("\nName [x]: ");
+        console_line line;
+        bool ok = console_read_line(line, line_completion::none);
+        report(fd, std::string(ok ? "line " : "end ") + line.text.data());
+      },
+      true));
+  const pid_t job = child.reported_job();
+  ASSERT_GT(job, 0);
+  ASSERT_TRUE(child.wait_for([&] { return child.raw(); }));
+  child.type("ab");
+  ASSERT_TRUE(shows(child, "ab"));
+  for (int round = 0; round < 3; ++round) {
+    SCOPED_TRACE(round);
+    kill(job, SIGTSTP);
+    ASSERT_TRUE(child.wait_for([&] { return stopped(job); }));
+    child.drain_screen();
+    const std::size_t before = child.screen.size();
+    kill(job, SIGCONT);
+    EXPECT_TRUE(child.wait_for([&] {
+      return child.screen.find("Name [x]: ab", before) != std::string::npos;
+    })) << testing::PrintToString(child.screen.substr(before));
+    ASSERT_TRUE(child.wait_for([&] { return child.raw(); }));
+  }
+  child.type("c\r");
+  EXPECT_EQ(child.next_report(), "line abc");
 }
 
 // A hang-up or terminate sent to the program alone ends the program alone:

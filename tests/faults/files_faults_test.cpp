@@ -145,6 +145,11 @@ void source_of(const std::string& folder, const std::string& text) {
   write_file(at(folder, "src.vel"), text);
 }
 
+// examples/line1.vel, and its first 20 functions (CDPs 100 to 290) as one
+// F6 writes them.
+const std::string line1 = read_file(std::string(TARNWICK_SOURCE_DIR) + "/examples/line1.vel");
+const std::string line1_first_20 = line1.substr(0, line1.find("\n300\n") + 1);
+
 // One and a half tables fit under the limit: the first F6 is whole, the
 // second stops part way.
 const rlim_t table_and_a_half = source.size() + source.size() / 2;
@@ -261,6 +266,15 @@ const fault_case cases[] = {
          ">W>W>W>W\x1a@q" + "quit\nexit\n",
      nullptr,
      {{"out.iso", off_row_source}, {"src.vel", off_row_source}},
+     0},
+    // The pair of CDP 200 at 1990 ms (290 pixels right of CDP 100, row
+    // 211): four rounds of F4 and W gave 1985, 1975, 1966, 1956 ms.
+    {"pick_and_put_down_on_line1_keeps_1990_ms",
+     [](const std::string& f) { source_of(f, line1); },
+     "src.vel\nout\ni\n100\n290\n\n\n\n\n\n" + std::string(40, 'L') + std::string(45, 'U') +
+         std::string(290, 'M') + std::string(202, 'P') + ">W>W>W>W@q" + "quit\nexit\n",
+     nullptr,
+     {{"out.iso", line1_first_20}, {"src.vel", line1}},
      0},
     // Window from -.9 ms: the pair at 3 ms (row 10) moved to the top row
     // takes -0.9 ms, written -1 and read back in a second edit as -1 (it

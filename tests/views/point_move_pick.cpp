@@ -146,6 +146,7 @@ TEST(PointPick, TimeIsStoredUnroundedAndExtremesOnlyWiden) {
 // runs up in time), and it lies within a few float steps of the row's time.
 TEST(PointPick, PairPutDownIsPickedAgainOnItsRow) {
   const time_axis axes[] = {
+      {0.0f, 4000.0f, 9, 416},  // line1.vel on VGA
       {0.0f, 3990.0f, 9, 416},        {500.0f, 1500.0f, 9, 416}, {-0.5f, 4000.0f, 7, 186},
       {1990.0f, 2010.0f, 9, 9 + 407}, {3000.0f, 0.0f, 9, 416},   {0.0f, 999.0f, 5, 105},
   };

@@ -31,7 +31,25 @@ bool fill(line_source& source) {
   if (source.file == nullptr) return false;
   source.length = std::fread(source.chunk.data(), 1, source.chunk.size(), source.file);
   source.position = 0;
+  source.carriage_return_known = false;
   return source.length > 0;
+}
+
+// The index of the first CR at or after the position in the current bytes,
+// or their length when there is none. Looked for again only once the
+// position has passed the one found, so a file without CRs is searched
+// once a chunk.
+std::size_t next_carriage_return(line_source& source) {
+  if (source.carriage_return_known && source.carriage_return >= source.position) {
+    return source.carriage_return;
+  }
+  const char* bytes = source_bytes(source);
+  const void* cr = std::memchr(bytes + source.position, '\r', source.length - source.position);
+  source.carriage_return = cr != nullptr
+                               ? static_cast<std::size_t>(static_cast<const char*>(cr) - bytes)
+                               : source.length;
+  source.carriage_return_known = true;
+  return source.carriage_return;
 }
 
 // The common case: a whole line that lies in the current bytes and fits one
@@ -46,14 +64,13 @@ bool take_whole_line(line_source& source, line_piece& piece) {
   std::size_t reach = std::min(available, capacity + 1);
   const void* lf = std::memchr(bytes, '\n', reach);
   if (lf != nullptr) reach = static_cast<std::size_t>(static_cast<const char*>(lf) - bytes) + 1;
-  const void* cr = std::memchr(bytes, '\r', reach);
-  if (cr == nullptr) {
+  const std::size_t keep = next_carriage_return(source) - source.position;
+  if (keep >= reach) {  // no CR in the line
     if (lf == nullptr || reach > capacity) return false;
     piece.text = std::string_view(bytes, reach);
     source.position += reach;
     return true;
   }
-  const std::size_t keep = static_cast<std::size_t>(static_cast<const char*>(cr) - bytes);
   if (keep + 1 >= available || keep + 1 > capacity) return false;
   const std::size_t n = bytes[keep + 1] == '\n' ? keep + 2 : keep + 1;
   std::memcpy(piece.buffer.data(), bytes, keep);

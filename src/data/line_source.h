@@ -21,6 +21,10 @@ struct line_source {
   std::array<char, 65536> chunk{};  // file bytes read ahead
   std::size_t position = 0;         // next unread byte of the current bytes
   std::size_t length = 0;           // bytes available (memory size, or chunk fill)
+  // The first carriage return at or after position in the current bytes
+  // (length when there is none), once looked for since the last fill.
+  std::size_t carriage_return = 0;
+  bool carriage_return_known = false;
 };
 
 line_source memory_line_source(std::string_view bytes);

@@ -21,10 +21,13 @@ void write_label(std::FILE* out, const char* format, std::string_view label) {
 
 // An empty label is written as "-": an empty label line would be a blank
 // line, which the reader takes for the end of the data, while "-" reads back
-// as the same empty label.
+// as the same empty label. The label "HANDVEL" gets a "-" after it, so that
+// its line is no HANDVEL card.
 std::string_view iso_label_line(const velocity_function& function) {
   std::string_view label = text_of(function.label);
-  return label.empty() ? std::string_view(empty_label_line) : label;
+  if (label.empty()) return empty_label_line;
+  if (label == "HANDVEL") return handvel_label_line;
+  return label;
 }
 
 void write_iso_function(std::FILE* out, const velocity_function& function) {

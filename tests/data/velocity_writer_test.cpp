@@ -218,6 +218,19 @@ TEST(DefineRoundTrip, NegativeValuesReadBack) {
   EXPECT_EQ(define_round_trip(table, 2), expected);
 }
 
+// A function labelled HANDVEL is written "HANDVEL-" in a listing: the word
+// alone on the first line would read as a card without a label.
+TEST(DefineRoundTrip, LabelHandvelIsNoCard) {
+  function_table table{};
+  table[0] = make_function("HANDVEL", {{1.0f, 2.0f}});
+  table[1] = make_function("HANDVEL", {{3.0f, 4.0f}});
+  EXPECT_EQ(written(write_iso, table, 2), "HANDVEL-\n1   2\n\nHANDVEL-\n3   4\n\n");
+  EXPECT_EQ(iso_round_trip(table, 2, 1, "0"), "HANDVEL: 1/2 | HANDVEL: 3/4");
+  run_settings from_zero;
+  set_text(from_zero.first_cdp, "0");
+  EXPECT_EQ(define_round_trip(table, 2, from_zero), "HANDVEL: 1/2 | HANDVEL: 3/4");
+}
+
 TEST(DefineRoundTrip, FullTableReadsBackAsTheIsoFileDoes) {
   function_table table{};
   std::string expected;

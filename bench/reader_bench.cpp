@@ -11,7 +11,8 @@
 #include <string>
 
 #include "data/line_source.h"
-#include "section/velocity_file.h"
+#include "data/source_file.h"
+#include "data/velocity_reader.h"
 
 namespace {
 
@@ -57,12 +58,21 @@ bool write_card_file(const std::string& name) {
   return std::fclose(out) == 0;
 }
 
+// The file opened and read as a pass reads it, without the report of a pass
+// that loads nothing (which reads the file again to say why).
+status_code open_and_read(run_settings& settings, function_table& table) {
+  source_file file = open_source_file(settings.source_file.data());
+  if (!file) return status_nothing;
+  line_source source = file_line_source(file.get());
+  return read_velocity_stream(source, settings, table);
+}
+
 void read_whole(benchmark::State& state, const std::string& name) {
   run_settings settings;
   set_text(settings.source_file, name);
   static function_table table;
   for (auto _ : state) {
-    status_code status = read_velocity_file(settings, table);
+    status_code status = open_and_read(settings, table);
     if (status != 0 || settings.function_count != 0) state.SkipWithError("a function was loaded");
     benchmark::DoNotOptimize(settings);
   }

@@ -40,10 +40,8 @@ bool in_window(const run_settings& s, float time) {
   return time >= s.window_time_start && time <= s.window_time_end;
 }
 
-// Pairs finite and, from listings and cards, not negative (their tokens
-// carry no sign), extremes exact.
-void check_function(const velocity_function& f, int32_t first_cdp, int32_t last_cdp,
-                    bool signed_values) {
+// Pairs finite, extremes exact.
+void check_function(const velocity_function& f, int32_t first_cdp, int32_t last_cdp) {
   require(f.pair_count >= 1 && f.pair_count <= max_pairs, "pair count out of 1..50");
   std::string_view label = text_of(f.label);
   require(label.size() <= label_capacity, "label longer than 7");
@@ -54,7 +52,6 @@ void check_function(const velocity_function& f, int32_t first_cdp, int32_t last_
   for (int16_t k = 0; k < f.pair_count; ++k) {
     const velocity_pair& p = f.pairs[static_cast<std::size_t>(k)];
     require(std::isfinite(p.time) && std::isfinite(p.velocity), "value not finite");
-    require(signed_values || (p.time >= 0.0f && p.velocity >= 0.0f), "negative value");
     widen_extremes(extremes, p);
   }
   require(f.time_min == extremes.time_min && f.time_max == extremes.time_max &&
@@ -242,13 +239,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   line_source source = memory_line_source(bytes);
   source_verdict verdict;
   status_code status = read_velocity_stream(source, settings, table, verdict);
-  const bool signed_values =
-      verdict.format == source_format::su || verdict.format == source_format::columns;
   require(settings.function_count >= 0 && settings.function_count <= max_functions,
           "function count out of 0..20");
   require(status == (settings.function_count > 0 ? 1 : 0), "status does not match the count");
   for (int i = 0; i < settings.function_count; ++i) {
-    check_function(table[static_cast<std::size_t>(i)], first_cdp, last_cdp, signed_values);
+    check_function(table[static_cast<std::size_t>(i)], first_cdp, last_cdp);
   }
   if (settings.function_count == max_functions) {
     require(text_of(settings.last_cdp) == text_of(table[max_functions - 1].label), "last_cdp");

@@ -2,8 +2,6 @@
 // values pair up in turn as time and velocity.
 #include "data/define_reader.h"
 
-#include <cstring>
-
 #include "data/reader_tokens.h"
 
 namespace {
@@ -15,15 +13,11 @@ using reader_tokens::value_of;
 
 constexpr std::string_view handvel_word = "HANDVEL";
 
-// The part of a line that holds values: up to its line end, a line feed
-// (only ever the last character of a piece) or a carriage return left
-// alone in the line.
+// The part of a line that holds values: up to its line feed (only ever the
+// last character of a piece).
 std::string_view value_part(std::string_view line) {
   if (!line.empty() && line.back() == '\n') line.remove_suffix(1);
-  if (line.empty()) return line;
-  const void* cr = std::memchr(line.data(), '\r', line.size());
-  if (cr == nullptr) return line;
-  return line.substr(0, static_cast<std::size_t>(static_cast<const char*>(cr) - line.data()));
+  return line;
 }
 
 std::size_t field_end(std::string_view part, std::size_t i) {
@@ -107,8 +101,12 @@ int16_t read_value_lines(line_source& source, velocity_function* function, line_
 
 bool is_handvel_line(std::string_view line) {
   std::string_view rest = line.substr(skip_spaces_and_tabs(line, 0));
-  return rest.size() > handvel_word.size() && rest.substr(0, handvel_word.size()) == handvel_word &&
-         (rest[handvel_word.size()] == ' ' || rest[handvel_word.size()] == '\t');
+  if (rest.substr(0, handvel_word.size()) != handvel_word) return false;
+  // The word alone ends the line: a card whose trailing space was stripped.
+  // A piece cut at its full length goes on in the next piece.
+  if (rest.size() == handvel_word.size()) return line.size() < std::size_t{line_piece_capacity};
+  const char after = rest[handvel_word.size()];
+  return after == ' ' || after == '\t' || after == '\n';
 }
 
 status_code parse_handvel_label(std::string_view line, velocity_function& function) {

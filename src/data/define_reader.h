@@ -1,14 +1,14 @@
 #pragma once
 // The grammar of the define format, the HANDVEL cards that the define
 // writer writes. A HANDVEL line is one that begins, after spaces and tabs,
-// with "HANDVEL" and a space or tab. The lines after it, up to the next
-// HANDVEL line or the end of the data, hold its values, up to a carriage
-// return left alone in the line; a line whose first field (run of
-// characters between spaces and tabs) does not begin like a number holds
-// none and is skipped. The fields of a function pair up in turn, the first
-// as the time and the next as the velocity, across lines too; each two are
-// read as the iso format reads the pair line "time velocity". After the
-// 50th pair the lines up to the next HANDVEL line are skipped.
+// with "HANDVEL" and then a space, a tab or the end of the line. The lines
+// after it, up to the next HANDVEL line or the end of the data, hold its
+// values; a line whose first field (run of characters between spaces and
+// tabs) does not begin like a number holds none and is skipped. The fields
+// of a function pair up in turn, the first as the time and the next as the
+// velocity, across lines too; each two are read as the iso format reads the
+// pair line "time velocity". After the 50th pair the lines up to the next
+// HANDVEL line are skipped.
 #include <cstdint>
 #include <string_view>
 

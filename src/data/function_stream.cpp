@@ -100,10 +100,7 @@ status_code read_block(function_stream& s, velocity_function& f, function_place&
 }
 
 void point_card_source(function_stream& s) {
-  s.card_source.file = nullptr;
-  s.card_source.memory = s.card_text;
-  s.card_source.position = 0;
-  s.card_source.length = s.card_text.size();
+  point_line_source(s.card_source, s.card_text);
 }
 
 status_code read_card_function(function_stream& s, velocity_function& f, function_place& place,

@@ -24,11 +24,11 @@ bool pair_tokens(std::string_view line, token& time_token, token& velocity_token
 }
 
 // After a full block: skips pieces up to and including the first one that
-// begins with LF or CR, or to the end of the data.
+// begins with its line end, or to the end of the data.
 void skip_to_empty_line(line_source& source) {
   line_piece piece;
   while (read_line_piece(source, piece)) {
-    if (piece.text.front() == '\n' || piece.text.front() == '\r') return;
+    if (piece.text.front() == '\n') return;
   }
 }
 

@@ -72,22 +72,37 @@ struct token {
   int32_t digits = 0;
 };
 
-// The run of number characters at i, cut after token_capacity; i moves past
-// it. The digits are converted on the way only when the value is wanted.
+// True when a minus sign at i is the sign of the number after it: it opens
+// a field (the line starts there, or a space or tab comes before it) and a
+// digit, or a point and a digit, follows it directly.
+inline bool is_sign_at(std::string_view line, std::size_t i) {
+  if (i >= line.size() || line[i] != '-') return false;
+  if (i > 0 && line[i - 1] != ' ' && line[i - 1] != '\t') return false;
+  if (i + 1 < line.size() && is_digit(line[i + 1])) return true;
+  return i + 2 < line.size() && line[i + 1] == '.' && is_digit(line[i + 2]);
+}
+
+// The run of number characters at i, cut after token_capacity, with the
+// minus sign before it when that is its sign (the sign not counted); i
+// moves past it. The digits are converted on the way only when the value
+// is wanted.
 template <bool with_value>
 token take_token(std::string_view line, std::size_t& i) {
   const char* chars = line.data();
   const std::size_t start = i;
-  const std::size_t end = std::min(line.size(), start + token_capacity);
-  std::size_t at = start;
+  const bool negative = is_sign_at(line, start);
+  const std::size_t first = negative ? start + 1 : start;
+  const std::size_t end = std::min(line.size(), first + token_capacity);
+  std::size_t at = first;
   token t;
   if constexpr (with_value) {
     while (at < end && is_digit(chars[at])) t.digits = t.digits * 10 + (chars[at++] - '0');
+    if (negative) t.digits = -t.digits;
   }
   const std::size_t digits_end = at;
   while (at < end && number_char_at(line, at)) ++at;
   t.text = std::string_view(chars + start, at - start);
-  t.digits_only = with_value && at == digits_end && at > start;
+  t.digits_only = with_value && at == digits_end && at > first;
   i = at;
   return t;
 }

@@ -5,7 +5,7 @@
 #include "data/columns_reader.h"
 #include "data/define_reader.h"
 #include "data/format_detection.h"
-#include "data/iso_reader.h"
+#include "data/function_sources.h"
 #include "data/reader_tokens.h"
 #include "data/su_reader.h"
 #include "data/text_field.h"
@@ -36,36 +36,6 @@ void take_into_window(run_settings& settings, const velocity_function& function)
     if (pair.velocity > settings.window_velocity_max) settings.window_velocity_max = pair.velocity;
   }
 }
-
-// The blocks of the iso format, the first label line already read.
-struct iso_blocks {
-  line_source& source;
-  line_piece& first;
-  bool first_pending = true;
-  // A block without pairs ends the data.
-  static constexpr bool pairless_ends_data = true;
-
-  bool next_label(velocity_function& function) {
-    if (!first_pending) return read_label_line(source, function);
-    first_pending = false;
-    return parse_label(first.text, function) == status_go_on;
-  }
-  int16_t pairs(velocity_function* function) { return read_iso_pairs(source, function); }
-};
-
-// The functions of the define format; line holds the HANDVEL line of the next one.
-struct define_functions {
-  line_source& source;
-  line_piece& line;
-  // A HANDVEL line without values is passed over: the next HANDVEL line
-  // still starts a function.
-  static constexpr bool pairless_ends_data = false;
-
-  bool next_label(velocity_function& function) {
-    return parse_handvel_label(line.text, function) == status_go_on;
-  }
-  int16_t pairs(velocity_function* function) { return read_define_pairs(source, function, line); }
-};
 
 // Stores the functions in the CDP range, at most 20, and sets the figures.
 // An iso block without pairs ends the data, in the range or not; a

@@ -2,6 +2,7 @@
 #include "data/velocity_writer.h"
 
 #include <array>
+#include <cmath>
 #include <cstddef>
 #include <string_view>
 
@@ -10,18 +11,22 @@
 
 namespace {
 
-// The value handed to "%.0f": a zero of either sign is written as 0, since
-// "-0" would read back as no number at all.
+// The value handed to "%.0f": one that rounds to zero (to even, as "%.0f"
+// rounds, so -0.5 too) is written as 0, since "-0" would read back as no
+// number at all.
 double written_value(float value) {
-  return value == 0.0f ? 0.0 : double{value};
+  return std::fabs(double{value}) <= 0.5 ? 0.0 : double{value};
 }
 
 // An empty label is written as "-": an empty label line would be a blank
 // line, which the reader takes for the end of the data, while "-" reads back
-// as the same empty label.
+// as the same empty label. The label "HANDVEL" gets a "-" after it, so that
+// its line is no HANDVEL card.
 std::string_view iso_label_line(const velocity_function& function) {
   std::string_view label = text_of(function.label);
-  return label.empty() ? std::string_view(empty_label_line) : label;
+  if (label.empty()) return empty_label_line;
+  if (label == "HANDVEL") return handvel_label_line;
+  return label;
 }
 
 // The text of one function, composed without printf and written in one go.

@@ -1,6 +1,7 @@
 // Insertion and deletion of pairs at the function view's cursor. Pixels are
-// turned into values with the function's own extremes as the axis ends; the
-// values are kept as computed, not rounded.
+// turned into values with the function's own extremes as the axis ends (an
+// emptied function keeps its last ones); the values are kept as computed,
+// not rounded.
 #include "funcedit/pair_edit.h"
 
 #include "data/numeric.h"
@@ -67,6 +68,9 @@ void delete_pairs_in_box(velocity_function& function, int16_t x, int16_t y,
   }
   function.pairs = kept;
   function.pair_count = kept_count;
+  // A function left without pairs keeps the extremes it had: its view keeps
+  // the axes it showed, and a pair inserted then lands where the cursor is.
+  if (kept_count == 0) return;
   reset_extremes(function);
   for (int i = 0; i < kept_count; ++i) widen_extremes(function, function.pairs[i]);
 }

@@ -12,16 +12,18 @@
 
 #include "output/output_file.h"
 #include "sys/descriptor.h"
+#include "sys/ending_signals.h"
 #include "sys/file_identity.h"
 
 namespace {
 
-// Room for an output name (80 characters) and "~"; the temporary name adds
+// Room for an output name (80 characters) and "~"; a temporary name adds
 // its suffix.
 constexpr std::size_t backup_capacity = 128;
 constexpr char temp_suffix[] = ".XXXXXX";
+constexpr std::size_t temp_capacity = backup_capacity + 32;
 using backup_text = std::array<char, backup_capacity>;
-using temp_text = std::array<char, backup_capacity + sizeof temp_suffix>;
+using temp_text = std::array<char, temp_capacity>;
 
 // True when name is a regular file with something in it.
 bool holds_data(const char* name) {
@@ -40,21 +42,86 @@ bool copy_all(int from, int to) {
   }
 }
 
-// Copies name into a new file named temp (a pattern for mkostemp), with the
-// permission bits of name. False with errno set when it fails; a temp file
-// that was made is removed again.
-bool copy_to_new_file(const char* name, char* temp) {
+// The folder that path names a file in: its text before the last '/'
+// ("/" for a file at the root), "." for a name without one.
+void folder_of(const char* path, temp_text& folder) {
+  const char* slash = std::strrchr(path, '/');
+  if (slash == nullptr) {
+    std::snprintf(folder.data(), folder.size(), ".");
+  } else if (slash == path) {
+    std::snprintf(folder.data(), folder.size(), "/");
+  } else {
+    std::snprintf(folder.data(), folder.size(), "%.*s", static_cast<int>(slash - path), path);
+  }
+}
+
+enum class copy_result { made, failed, needs_a_name };
+
+// Gives the unnamed file to its first name temp (backup and a suffix of
+// this process's own) and then the name backup; held against ending
+// signals from the link to the rename, so that no temporary name outlives
+// the step. A temp that was linked in is removed again on failure.
+copy_result name_unnamed_copy(descriptor& to, const char* backup, temp_text& temp) {
+  char fd_path[40];
+  std::snprintf(fd_path, sizeof fd_path, "/proc/self/fd/%d", to.fd);
+  const ending_signals_hold hold;
+  for (int attempt = 0;; ++attempt) {
+    std::snprintf(temp.data(), temp.size(), "%s.%ld-%d", backup, static_cast<long>(getpid()),
+                  attempt);
+    if (linkat(AT_FDCWD, fd_path, AT_FDCWD, temp.data(), AT_SYMLINK_FOLLOW) == 0) break;
+    // Without /proc the file cannot be linked in: a named copy is made instead.
+    if (errno == ENOENT) return copy_result::needs_a_name;
+    if (errno != EEXIST || attempt == 99) return copy_result::failed;
+  }
+  const bool closed = close(to.release()) == 0;  // a delayed write error shows here
+  if (closed && std::rename(temp.data(), backup) == 0) return copy_result::made;
+  const int error = errno;
+  unlink(temp.data());
+  errno = error;
+  return copy_result::failed;
+}
+
+// Copies name into a file without a name in backup's folder (O_TMPFILE),
+// with the permission bits of name, and names it backup once whole. A
+// signal that ends the program during the copy leaves nothing behind: the
+// file has no name yet. needs_a_name when the file system has no unnamed
+// files (or no /proc to link one in); failed with errno set otherwise.
+copy_result copy_unnamed(const char* name, const char* backup, temp_text& temp) {
+  descriptor from{open(name, O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK)};
+  struct stat info {};
+  if (from.fd < 0 || fstat(from.fd, &info) != 0) return copy_result::failed;
+  temp_text folder{};
+  folder_of(backup, folder);
+  descriptor to{open(folder.data(), O_TMPFILE | O_WRONLY | O_CLOEXEC, info.st_mode & 0777)};
+  if (to.fd < 0) {
+    const bool unsupported = errno == EOPNOTSUPP || errno == EISDIR || errno == EINVAL;
+    return unsupported ? copy_result::needs_a_name : copy_result::failed;
+  }
+  if (fchmod(to.fd, info.st_mode & 0777) != 0 || !copy_all(from.fd, to.fd)) {
+    return copy_result::failed;
+  }
+  return name_unnamed_copy(to, backup, temp);
+}
+
+// The copy for file systems without unnamed files: into a new file named
+// temp (a pattern for mkostemp), then renamed to backup. The ending
+// signals are held for the whole copy, so that the temporary is renamed or
+// removed before any of them takes effect. False with errno set when it
+// fails; a temp file that was made is removed again.
+bool copy_named(const char* name, const char* backup, temp_text& temp) {
+  std::snprintf(temp.data(), temp.size(), "%s%s", backup, temp_suffix);
+  const ending_signals_hold hold;
   descriptor from{open(name, O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK)};
   struct stat info {};
   if (from.fd < 0 || fstat(from.fd, &info) != 0) return false;
-  descriptor to{mkostemp(temp, O_CLOEXEC)};
+  descriptor to{mkostemp(temp.data(), O_CLOEXEC)};
   if (to.fd < 0) return false;
   const bool copied = fchmod(to.fd, info.st_mode & 0777) == 0 && copy_all(from.fd, to.fd);
   const int copy_error = errno;
   const bool closed = close(to.release()) == 0;  // a delayed write error shows here
-  if (copied && closed) return true;
+  if (copied && closed && std::rename(temp.data(), backup) == 0) return true;
   const int error = copied ? errno : copy_error;
-  unlink(temp);
+  unlink(temp.data());
   errno = error;
   return false;
 }
@@ -83,15 +150,10 @@ bool keep_earlier_output(const char* name, const char* source, char* reason, std
                   backup.data());
     return false;
   }
-  std::snprintf(temp.data(), temp.size(), "%s%s", backup.data(), temp_suffix);
-  if (!copy_to_new_file(name, temp.data())) {
+  const copy_result unnamed = copy_unnamed(name, backup.data(), temp);
+  if (unnamed == copy_result::made) return true;
+  if (unnamed == copy_result::failed || !copy_named(name, backup.data(), temp)) {
     say(reason, size, backup.data(), errno);
-    return false;
-  }
-  if (std::rename(temp.data(), backup.data()) != 0) {
-    const int error = errno;
-    unlink(temp.data());
-    say(reason, size, backup.data(), error);
     return false;
   }
   return true;

@@ -39,7 +39,12 @@ bool open_output(output_file& output, const char* name, const char* source, char
 
 // Before an output file is emptied: when name is a regular file that is not
 // empty, its content is copied to name + "~". An older "~" file is replaced
-// only once the new copy is whole. False when a copy was needed and could not
+// only once the new copy is whole. The copy is made in a file without a name
+// (O_TMPFILE) that is linked in and renamed only when whole, with the ending
+// signals held for those two steps; where the file system has no such files,
+// a named temporary is used with the ending signals held for the whole
+// copy. Either way no temporary file is left, however the program ends
+// (but by SIGKILL or a power cut). False when a copy was needed and could not
 // be made, or when name + "~" is the source file (which is left alone); the
 // reason is then written into reason.
 bool keep_earlier_output(const char* name, const char* source, char* reason, std::size_t size);
@@ -58,7 +63,10 @@ std::FILE* open_output_file(const char* name, const char* source, char* reason, 
 // format for format 'd' and in the iso format otherwise. True when every
 // byte reached the file; a write that fails part way is cut back to the
 // length before it, so that no cut-off function is left to read back as a
-// shorter one. Sets last_write_failed.
+// shorter one. Sets last_write_failed. The signals that end the program are
+// held (sys/ending_signals.h) from before the first byte until the table is
+// flushed whole or cut back: a hang-up, SIGTERM, SIGINT or SIGQUIT then
+// ends the program with the file holding whole tables only.
 bool write_output_table(output_file& output, const function_table& table, int16_t count,
                         char format);
 

@@ -6,6 +6,7 @@
 
 #include "data/velocity_writer.h"
 #include "output/output_file.h"
+#include "sys/ending_signals.h"
 
 off_t output_length(std::FILE* out) {
   if (std::fflush(out) != 0) return -1;
@@ -27,6 +28,9 @@ bool write_output_table(output_file& output, const function_table& table, int16_
                         char format) {
   std::FILE* out = output.stream;
   if (out == nullptr) return false;
+  // A signal that ends the program takes effect once the table is whole in
+  // the file or cut back, never between two of its writes.
+  const ending_signals_hold hold;
   std::clearerr(out);
   const off_t before = output_length(out);
   if (format == 'd') {

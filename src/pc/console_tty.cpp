@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <cwchar>
 #include <string_view>
 
 #include "pc/console_complete.h"
@@ -211,6 +212,49 @@ unsigned char complete_or_tab(EditLine* e, int) {
   return CC_REDISPLAY;
 }
 
+// Drops what the resume descriptor holds; true when it held something.
+bool take_resumes(int resumes) {
+  bool any = false;
+  char drained[16];
+  while (resumes >= 0 && read(resumes, drained, sizeof drained) > 0) any = true;
+  return any;
+}
+
+// The editor's reader of one character: waits on the terminal and on the
+// guard's resume descriptor. Going on after a stop (Ctrl+Z, then fg), it
+// shows the prompt and the text typed so far again, as the shell's job
+// messages have taken the line. Bytes are decoded as the locale says; a
+// byte that begins no character is taken as it is. 1 with a character, 0
+// at the end of input, -1 on an error.
+int read_editor_char(EditLine* e, wchar_t* out) {
+  const int resumes = terminal_guard_resume_descriptor();
+  std::mbstate_t state{};
+  for (;;) {
+    struct pollfd fds[2] = {{STDIN_FILENO, POLLIN, 0}, {resumes, POLLIN, 0}};
+    const int ready = poll(fds, resumes >= 0 ? 2 : 1, -1);
+    if (ready < 0 && errno == EINTR) continue;
+    if (ready < 0) return -1;
+    if (resumes >= 0 && (fds[1].revents & POLLIN) != 0 && take_resumes(resumes)) {
+      el_set(e, EL_REFRESH);
+      continue;
+    }
+    if (fds[0].revents == 0) continue;
+    char byte = 0;
+    const ssize_t n = read(STDIN_FILENO, &byte, 1);
+    if (n < 0 && (errno == EINTR || errno == EAGAIN)) continue;
+    if (n <= 0) return static_cast<int>(n);
+    wchar_t character = 0;
+    const std::size_t used = std::mbrtowc(&character, &byte, 1, &state);
+    if (used == static_cast<std::size_t>(-2)) continue;  // a character goes on
+    if (used == static_cast<std::size_t>(-1)) {
+      state = std::mbstate_t{};
+      character = static_cast<wchar_t>(static_cast<unsigned char>(byte));
+    }
+    *out = character;
+    return 1;
+  }
+}
+
 void end_editor() {
   if (editor != nullptr) el_end(editor);
   editor = nullptr;
@@ -235,6 +279,7 @@ bool start_editor() {
   // restores the terminal instead.
   el_set(editor, EL_SIGNAL, 0);
   el_set(editor, EL_PROMPT, editor_prompt);
+  el_set(editor, EL_GETCFN, read_editor_char);
   // The wide form keeps the name and help text as given; the narrow form
   // makes copies that libedit never frees.
   el_wset(editor, EL_ADDFN, L"tarnwick-complete", L"complete a file name", complete_or_tab);
@@ -247,6 +292,7 @@ bool start_editor() {
 // the signals it knows itself, the guard on every other one.
 const char* edit_one_line(int& count) {
   terminal_guard guard;
+  take_resumes(terminal_guard_resume_descriptor());  // stops before this line are past
   const char* text = nullptr;
   do {
     errno = 0;

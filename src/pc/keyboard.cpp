@@ -81,6 +81,18 @@ input_event read_any(uint8_t end_code, bool with_pointer, bool with_wheel) {
 
 }  // namespace
 
+bool keys_from_window() {
+  return screen_is_window() && !console_is_scripted() && !window_display_lost();
+}
+
+bool window_close_requested() {
+  return screen_is_window() && window_closed_by_user();
+}
+
+void withdraw_window_close() {
+  if (screen_is_window()) window_keep_open();
+}
+
 uint8_t read_key(uint8_t end_code) {
   return read_any(end_code, false, false).key;
 }

@@ -82,6 +82,19 @@ struct input_event {
 // nearest pixel of its edge.
 input_event read_input(uint8_t end_code, bool with_wheel = false);
 
+// True when key reads come from the window: graphics show in one, its
+// display is there and the run is not scripted (standard input is a
+// terminal).
+bool keys_from_window();
+
+// True once the user closed the window of the present graphics start: key
+// reads give the end code since. The window stays until graphics close.
+bool window_close_requested();
+// Takes the close back: the window stays open and keys come from it again,
+// for a view that asks before it leaves. A further close ends the key
+// reads again. Nothing when no window is open.
+void withdraw_window_close();
+
 // Upper-cases a key code: only 'a' to 'z' change.
 constexpr uint8_t key_upper(uint8_t code) {
   return (code >= 'a' && code <= 'z') ? static_cast<uint8_t>(code - 'a' + 'A') : code;

@@ -2,6 +2,7 @@
 // or stops. The handler uses only async-signal-safe calls.
 #include "pc/terminal_guard.h"
 
+#include <fcntl.h>
 #include <signal.h>
 #include <unistd.h>
 
@@ -29,6 +30,7 @@ struct guard_state {
   std::array<bool, NSIG> guarded{};
   volatile sig_atomic_t active = 0;
   bool exit_hook = false;
+  int resume_read = -1, resume_write = -1;  // the pipe that tells of a resume after a stop
 };
 
 guard_state guard;
@@ -38,6 +40,10 @@ guard_state guard;
 bool is_fault(int sig) {
   return sig == SIGSEGV || sig == SIGBUS || sig == SIGFPE || sig == SIGILL || sig == SIGTRAP ||
          sig == SIGSYS;
+}
+
+bool is_stop(int sig) {
+  return sig == SIGTSTP || sig == SIGTTIN || sig == SIGTTOU;
 }
 
 bool same_modes(const struct termios& a, const struct termios& b) {
@@ -87,6 +93,10 @@ void guard_handler(int sig, siginfo_t* info, void*) {
   struct termios now {};
   if (known && tcgetattr(STDIN_FILENO, &now) == 0 && same_modes(now, guard.saved))
     tcsetattr(STDIN_FILENO, TCSANOW, &at_signal);
+  if (is_stop(sig) && guard.resume_write >= 0) {
+    const char resumed = 'c';
+    [[maybe_unused]] const ssize_t n = write(guard.resume_write, &resumed, 1);
+  }
   errno = saved_errno;
 }
 
@@ -105,6 +115,13 @@ void mark_guarded_signals() {
 bool terminal_guard_begin(struct termios& saved) {
   if (guard.active || tcgetattr(STDIN_FILENO, &saved) != 0) return false;
   guard.saved = saved;
+  if (guard.resume_read < 0) {
+    int ends[2];
+    if (pipe2(ends, O_CLOEXEC | O_NONBLOCK) == 0) {
+      guard.resume_read = ends[0];
+      guard.resume_write = ends[1];
+    }
+  }
   if (!guard.exit_hook) guard.exit_hook = std::atexit(restore_at_exit) == 0;
   mark_guarded_signals();
   struct sigaction action = guard_action();
@@ -119,6 +136,10 @@ bool terminal_guard_begin(struct termios& saved) {
   }
   guard.active = 1;
   return true;
+}
+
+int terminal_guard_resume_descriptor() {
+  return guard.resume_read;
 }
 
 void terminal_guard_end() {

@@ -16,6 +16,12 @@ bool terminal_guard_begin(struct termios& saved);
 // Stops guarding; the terminal is left as it is.
 void terminal_guard_end();
 
+// A descriptor that becomes readable (one byte each time) when the program
+// goes on after a stop (Ctrl+Z, then fg) that came while a guard lived, so
+// that a reader waiting on the terminal can show its prompt and text again.
+// Non-blocking; -1 when it could not be made. Made at the first guard.
+int terminal_guard_resume_descriptor();
+
 // A guard for the lifetime of the object.
 struct terminal_guard {
   struct termios saved {};  // the terminal as it was at the start

@@ -185,9 +185,11 @@ window_key key_of(const SDL_KeyboardEvent& event) {
   return key;
 }
 
+// The user closed the window: key reads end from now on. The window itself
+// stays until graphics close, so that a view can still ask before it
+// leaves (window_keep_open).
 void mark_closed() {
   state().closed = true;
-  destroy_window();
 }
 
 // ---- A lost display ----
@@ -488,6 +490,22 @@ bool window_wait_key(const frame_view& frame, key_codes& key) {
   } while (input.pointer || input.wheel != 0);
   key = input.key;
   return true;
+}
+
+bool window_closed_by_user() {
+  const window_state& s = state();
+  return s.closed && !s.lost && s.window != nullptr;
+}
+
+void window_keep_open() {
+  [[maybe_unused]] const library_allocations library;
+  window_state& s = state();
+  if (s.lost || !s.window) return;
+  // The close of the last window comes as a close event and a quit event;
+  // both belong to the close taken back.
+  SDL_PumpEvents();
+  SDL_FlushEvent(SDL_QUIT);
+  s.closed = false;
 }
 
 void window_set_title(const char* title) {

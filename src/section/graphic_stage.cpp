@@ -13,6 +13,7 @@
 #include "pc/graphics.h"
 #include "pc/keyboard.h"
 #include "section/iso_lines.h"
+#include "section/leave_question.h"
 #include "section/plot/cursor.h"
 #include "section/plot/fitted_text.h"
 #include "section/plot/plot_frame.h"
@@ -40,7 +41,8 @@ struct graphic_stage {
   linesettingstype line_settings{};  // as graphics started, restored after the function view
   int16_t foreground = 0;
   int16_t background = 0;
-  edit_history history{};  // the edits of this pass, for undo and redo
+  edit_history history{};   // the edits of this pass, for undo and redo
+  written_table written{};  // the table as the last F6 wrote it, or as read
   bool quit = false;
 };
 
@@ -74,6 +76,7 @@ void enter_view(graphic_stage& s) {
   s.background = getbkcolor();
   draw_section_screen(s);
   place_cursor(s.cursor, s.area.char_width);
+  note_written(s.written, s.edit.table, s.settings.function_count);
 }
 
 // ---- Cursor commands --------------------------------------------------------------
@@ -166,25 +169,66 @@ void draw_footer(const graphic_stage& s) {
   outtextxy(s.layout.footer.x, s.layout.footer.y, shown);
 }
 
-void write_output(graphic_stage& s) {
-  if (!output_is_open(s.edit.output)) return;
-  const bool written = write_output_table(s.edit.output, s.edit.table, s.settings.function_count,
-                                          s.settings.output_format);
-  if (!written) note_output_failure();
+// The footer's text replaced on the screen: the old one drawn over in the
+// background colour, the new one drawn.
+void show_footer(graphic_stage& s, std::string_view text) {
   set_viewport(s.layout.screen);
   settextjustify(center_text, center_text);
   setcolor(s.background);
   draw_footer(s);
   setcolor(s.foreground);
-  compose_write_footer(s.settings, written, s.edit.footer);
-  set_text(s.layout.footer.text, text_of(s.edit.footer));
+  set_text(s.layout.footer.text, text);
   draw_footer(s);
   set_viewport(s.area.viewport);
 }
 
+// F6; true when the table reached the file.
+bool write_output(graphic_stage& s) {
+  if (!output_is_open(s.edit.output)) return false;
+  const bool written = write_output_table(s.edit.output, s.edit.table, s.settings.function_count,
+                                          s.settings.output_format);
+  if (written) {
+    note_written(s.written, s.edit.table, s.settings.function_count);
+  } else {
+    note_output_failure();
+  }
+  compose_write_footer(s.settings, written, s.edit.footer);
+  show_footer(s, text_of(s.edit.footer));
+  return written;
+}
+
 // ---- Key loop -------------------------------------------------------------------------
 
+// Before leaving with edits that no F6 wrote, when keys come from the
+// window: the footer asks, and one key answers (a close of the window
+// again reads as Q). Scripted runs leave at once. True when the view may
+// be left.
+bool may_leave(graphic_stage& s) {
+  if (!keys_from_window()) return true;
+  if (!has_unwritten_edits(s.written, s.edit.table, s.settings.function_count)) return true;
+  withdraw_window_close();
+  const bool can_write = output_is_open(s.edit.output);
+  text_field<footer_capacity> question{};
+  compose_leave_question(can_write, question);
+  show_footer(s, text_of(question));
+  const input_event input = read_input('Q');
+  uint8_t code = input.is_pointer ? uint8_t{0xFF} : key_upper(input.key);
+  if (code == 0) code = read_key('Q');  // an extended key: its scan code
+  switch (leave_answer_of(code, can_write)) {
+    case leave_answer::leave:
+      return true;
+    case leave_answer::write_then_leave:
+      show_footer(s, text_of(s.edit.footer));
+      return write_output(s);  // a failed write stays, its footer saying so
+    case leave_answer::stay:
+      break;
+  }
+  show_footer(s, text_of(s.edit.footer));
+  return false;
+}
+
 void quit_view(graphic_stage& s) {
+  if (!may_leave(s)) return;
   s.quit = true;
   free_cursor(s.cursor);
   closegraph();

@@ -75,5 +75,6 @@ void move_point_in_time(int16_t& x, int16_t& y, const section_plot_area& area,
   }
 
   put_down(x, y, r, h, image, area.viewport, box, foreground, background);
-  put_pair_at_row(function, pick.index, y, axis);
+  // Put down on the row it was picked from, the pair keeps its time exactly.
+  if (y != pick.row) put_pair_at_row(function, pick.index, y, axis);
 }

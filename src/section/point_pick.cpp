@@ -2,6 +2,8 @@
 #include "section/point_pick.h"
 
 #include <array>
+#include <cmath>
+#include <limits>
 
 #include "data/numeric.h"
 #include "pc/keyboard.h"
@@ -81,8 +83,32 @@ cursor_step_order step_of_key(move_key key, const move_limits& limits) {
   }
 }
 
-float put_pair_at_row(velocity_function& f, int16_t index, int16_t y, const time_axis& axis) {
+namespace {
+
+// The time of row y, moved by float steps towards the row's side until
+// row_of_time gives that row again; the time of the row itself when no
+// step within reach does.
+float time_on_row(int16_t y, const time_axis& axis) {
   const float time = value_at_pixel(y, axis.first_row, axis.last_row, axis.t0, axis.t1);
+  const int16_t row = y > axis.last_row ? axis.last_row : (y < axis.first_row ? axis.first_row : y);
+  int16_t found = row_of_time(time, axis);
+  if (found == row) return time;
+  // Rows grow with time when the axis runs down in time, and fall otherwise.
+  const bool later = (found < row) == (axis.t1 >= axis.t0);
+  const float toward =
+      later ? std::numeric_limits<float>::max() : -std::numeric_limits<float>::max();
+  float step = time;
+  for (int k = 0; k < 64 && found != row; ++k) {
+    step = std::nextafter(step, toward);
+    found = row_of_time(step, axis);
+  }
+  return found == row ? step : time;
+}
+
+}  // namespace
+
+float put_pair_at_row(velocity_function& f, int16_t index, int16_t y, const time_axis& axis) {
+  const float time = time_on_row(y, axis);
   if (index < 0 || index >= pairs_in_use(f)) return time;
   f.pairs[index].time = time;
   if (time < f.time_min) f.time_min = time;

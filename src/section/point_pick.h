@@ -53,5 +53,7 @@ struct cursor_step_order {
 cursor_step_order step_of_key(move_key key, const move_limits& limits);
 
 // Stores the time of row y (clamped to the window) as the pair's time, not
-// rounded, and widens the function's time extremes to take it in.
+// rounded, and widens the function's time extremes to take it in. The time
+// is the one nearest the row's time that row_of_time maps back to that row
+// (a few float steps away at most), so that the pair is picked again on it.
 float put_pair_at_row(velocity_function& f, int16_t index, int16_t y, const time_axis& axis);

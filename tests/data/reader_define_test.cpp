@@ -48,8 +48,10 @@ TEST(ReadCards, RecognisedByTheirFirstLineThatIsNotBlank) {
       {"blank lines before it", "\n  \n\r\nHANDVEL 100\n0 1500\n", "100: 0/1500"},
       {"CR LF line ends", "HANDVEL 100\r\n0\t1500\t1000\t2000\r\n\r\nHANDVEL 200\r\n0\t1\r\n",
        "100: 0/1500 1000/2000 | 200: 0/1"},
+      {"lone CR line ends", "\rHANDVEL 100\r0\t1500\r", "100: 0/1500"},
+      {"HANDVEL alone: an empty label", "HANDVEL\n0 1500\n", ": 0/1500"},
+      {"HANDVEL alone, no line end", " HANDVEL", ""},
       // Not HANDVEL lines: each is read in the iso format.
-      {"HANDVEL alone is a listing label", "HANDVEL\n0 1500\n", "HANDVEL: 0/1500"},
       {"HANDVEL run on is a listing label", "HANDVEL100\n0 1500\n", "HANDVEL: 0/1500"},
       {"lower case is a listing label", "handvel 100\n0 1500\n", "handvel: 0/1500"},
       {"listing with HANDVEL later", "7\n0 1500\nHANDVEL 8\n", "7: 0/1500 0/8"},
@@ -84,7 +86,9 @@ TEST(ReadCards, ValueLinesOfAnyLength) {
 // Each two values are read as a listing reads the line "time velocity".
 TEST(ReadCards, PairsReadAsListingPairLines) {
   const card_case cases[] = {
-      {"negative time gives 0/0, as in a listing", "HANDVEL 1\n-13 2000 500 -7\n", "1: 0/0 500/0"},
+      {"minus signs, as in a listing", "HANDVEL 1\n-13 2000 500 -7 -.5 -0\n",
+       "1: -13/2000 500/-7 -0.5/0"},
+      {"a minus inside a field is no sign", "HANDVEL 1\n5-3 2000 7 +8\n", "1: 5/0 7/0"},
       {"eight-digit time: its eighth digit is the velocity", "HANDVEL 1\n12345678 2000 3 4\n",
        "1: 1234567/8 3/4"},
       {"eight-digit velocity cut after seven", "HANDVEL 1\n1 12345678 3 4\n", "1: 1/1234567 3/4"},
@@ -106,11 +110,10 @@ TEST(ReadCards, LinesWithoutValueSkipped) {
        "1: 0/1500 1000/2000"},
       {"blank lines of every kind", "HANDVEL 1\n0\n\n \t\n\v\f\n\r\n1500\n", "1: 0/1500"},
       {"a word after values reads 0", "HANDVEL 1\n0 1500 abc 2000\n", "1: 0/1500 0/2000"},
-      {"HANDVEL without label character skipped", "HANDVEL 1\n0 1500\nHANDVEL\n1000 2000\n",
-       "1: 0/1500 1000/2000"},
-      {"stray CR ends the line's values", "HANDVEL 1\n0 1500\r2000 3000\n4000 5000\n",
-       "1: 0/1500 4000/5000"},
-      {"line beginning with CR skipped", "HANDVEL 1\n\r5 6\n0 1500\n", "1: 0/1500"},
+      {"HANDVEL run on skipped", "HANDVEL 1\n0 1500\nHANDVELX\n1000 2000\n", "1: 0/1500 1000/2000"},
+      {"a lone CR ends a line", "HANDVEL 1\n0 1500\r2000 3000\n4000 5000\n",
+       "1: 0/1500 2000/3000 4000/5000"},
+      {"a lone CR alone is a blank line", "HANDVEL 1\n\r5 6\n0 1500\n", "1: 5/6 0/1500"},
       {"NUL is an ordinary character", std::string("HANDVEL 1\n\0 5\n0 1500\n", 22), "1: 0/1500"},
   };
   for (const card_case& c : cases) expect_loads(c);
@@ -128,6 +131,13 @@ TEST(ReadCards, LabelsAsInListings) {
        "HANDVEL 1\n0 1\nHANDVEL 2\n7\nHANDVEL  \t\nHANDVEL 3\n0 3\n", "1: 0/1 | 3: 0/3"},
       {"function without pairs first", "HANDVEL 1\nHANDVEL 2\n0 2\n", "2: 0/2"},
       {"only functions without pairs", "HANDVEL 1\nHANDVEL 2\n", ""},
+      // A card whose trailing space was stripped still starts a function.
+      {"HANDVEL alone starts a function", "HANDVEL 1\n0 1500\nHANDVEL\n1000 2000\n",
+       "1: 0/1500 | : 1000/2000"},
+      {"HANDVEL alone first", "  HANDVEL\n0 1500\nHANDVEL 2\n1000 2000\n",
+       ": 0/1500 | 2: 1000/2000"},
+      {"old Mac line ends", "HANDVEL 1\r0 1500\rHANDVEL\r1000 2000\r3000 4000\r",
+       "1: 0/1500 | : 1000/2000 3000/4000"},
   };
   for (const card_case& c : cases) expect_loads(c, wide_range());
   // Out of the default range 1 to 500, by the label's integer value.
@@ -227,7 +237,7 @@ TEST(CardLines, HandvelLineAndItsLabel) {
       {"HANDVEL 100\n", true, 1, "100"}, {"  HANDVEL\t\tABC1234x\n", true, 1, "ABC1234"},
       {"HANDVEL -5\n", true, 1, ""},     {"HANDVEL \n", true, 1, ""},
       {"HANDVEL \t \r\n", true, 1, ""},  {"HANDVEL \v\n", true, 1, ""},
-      {"HANDVEL\n", false, 0, "#"},      {"HANDVEL", false, 0, "#"},
+      {"HANDVEL\n", true, 1, ""},        {" HANDVEL", true, 1, ""},
       {"HANDVELX 1\n", false, 0, "#"},   {"*HANDVEL 1\n", false, 0, "#"},
       {"\vHANDVEL 1\n", false, 0, "#"},  {"", false, 0, "#"},
   };
@@ -238,6 +248,9 @@ TEST(CardLines, HandvelLineAndItsLabel) {
     EXPECT_EQ(parse_handvel_label(c.line, f), c.status) << '"' << c.line << '"';
     EXPECT_STREQ(f.label.data(), c.label) << '"' << c.line << '"';
   }
+  // A piece cut at its full length right after the word goes on in the next.
+  EXPECT_FALSE(is_handvel_line(std::string(line_piece_capacity - 7, ' ') + "HANDVEL"));
+  EXPECT_TRUE(is_handvel_line(std::string(line_piece_capacity - 9, ' ') + "HANDVEL\n"));
 }
 
 TEST(CardLines, ReadCardFunctionLeavesTheNextHandvelLine) {

@@ -45,7 +45,9 @@ TEST(ReadBlocks, BlockStructure) {
 
 TEST(ReadBlocks, PairLineForms) {
   const block_case cases[] = {
-      {"minus sign", "100\n-5 1500\n", "100: 0/0"},
+      {"minus sign", "100\n-5 1500\n-100 -1480\n\t-.5 2\n", "100: -5/1500 -100/-1480 -0.5/2"},
+      {"minus sign that is no sign", "100\n5-3 1\n- 5 2\n--5 3\n-a 4\n+5 6\n",
+       "100: 5/0 0/0 0/0 0/0 0/0"},
       {"comma", "100\n1000,2000\n", "100: 1000/0"},
       {"eight-digit time", "100\n12345678 2000\n", "100: 1234567/8"},
       {"letters in tokens", "100\n1500ms 2000\n1e3 abc\nabc 3\n", "100: 1500/2000 1000/0 0/3"},
@@ -62,9 +64,11 @@ TEST(ReadBlocks, LineEnds) {
        "100: 0/1500 1000/2000 | 200: 0/1600"},
       {"CRLF with two blank lines", "100\r\n0 1500\r\n\r\n\r\n200\r\n0 1600\r\n", "100: 0/1500"},
       {"one number before CRLF", "100\r\n1000\r\n0 1\r\n", "100: 0/1"},
-      {"stray CR line is skipped", "100\n0 1500\n\r200\n1 2\n", "100: 0/1500 1/2"},
-      {"stray CR after the time", "100\n1000 \r2000\n1 2\n", "100: 1/2"},
-      {"line of CR and spaces is blank", "100\n0 1500\n \r \n200\n0 1\n", "100: 0/1500 | 200: 0/1"},
+      {"a lone CR ends a line", "100\n0 1500\n\r200\n1 2\n", "100: 0/1500 | 200: 1/2"},
+      {"a lone CR after the time", "100\n1000 \r2000\n1 2\n", "100: 1/2"},
+      {"CR between spaces", "100\n0 1500\n \r \n200\n0 1\n", "100: 0/1500"},
+      {"old Mac file", "100\r0 1500\r1000 2000\r\r200\r0 1600\r",
+       "100: 0/1500 1000/2000 | 200: 0/1600"},
   };
   for (const block_case& c : cases) expect_loads(c);
 }

@@ -33,7 +33,7 @@ TEST(FiftyPairs, FurtherLinesSkippedUpToAnEmptyLine) {
       {"separator of spaces does not stop the skipping", "   \n200\n0 1\n\n300\n0 2\n",
        " | 300: 0/2"},
       {"CRLF empty line", "\r\n300\n0 2\n", " | 300: 0/2"},
-      {"line beginning with CR", "\r  \n300\n0 2\n", " | 300: 0/2"},
+      {"lone CR empty line", "\r300\n0 2\n", " | 300: 0/2"},
       {"end of file while skipping", "   \n200\n0 1\n", ""},
   };
   for (const row& c : cases) {

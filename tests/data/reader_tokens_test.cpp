@@ -104,7 +104,12 @@ TEST(ParsePair, TimeAndVelocityTokens) {
       {"0   1500\n", 0.0f, 1500.0f},
       {"  1000\t2000", 1000.0f, 2000.0f},
       {"1000 2000 3000\n", 1000.0f, 2000.0f},
-      {"-5 6\n", 0.0f, 0.0f},          // a minus sign is no number character
+      {"-5 6\n", -5.0f, 6.0f},  // a minus sign opening a field is the number's sign
+      {" -5\t-.5\n", -5.0f, -0.5f},
+      {"5-3 6\n", 5.0f, 0.0f},  // a minus inside a field is not
+      {"-- 6\n", 0.0f, 0.0f},
+      {"+5 6\n", 0.0f, 0.0f},
+      {"-1234567 -12345678\n", -1234567.0f, -1234567.0f},
       {"1000,2000\n", 1000.0f, 0.0f},  // the comma begins an empty velocity token
       {"12345678 2000\n", 1234567.0f, 8.0f},
       {"1234567890123 5\n", 1234567.0f, 890123.0f},

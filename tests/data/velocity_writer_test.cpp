@@ -82,13 +82,20 @@ TEST(Writers, NumbersRoundedLabelsWholeFunctionsInOrder) {
   EXPECT_EQ(written(write_iso, table, 0), "");
 }
 
-// A zero is written without a sign, also the zero of a negative sign; a
-// negative value that rounds to zero keeps its minus sign.
-TEST(Writers, ZeroWithoutSignNegativeBelowZeroWithIt) {
+// A value that rounds to zero is written without a sign, "-0" never; a
+// negative value that rounds to a whole number keeps its minus sign.
+TEST(Writers, ValueRoundingToZeroWithoutSign) {
   function_table table{};
-  table[0] = make_function("5", {{-0.0f, 1500.0f}, {1000.0f, -0.0f}, {-0.3f, 2000.0f}});
-  EXPECT_EQ(written(write_iso, table, 1), "5\n0   1500\n1000   0\n-0   2000\n\n");
-  EXPECT_EQ(written(write_define, table, 1), "HANDVEL 5\n0\t1500\t1000\t0\t-0\t2000\n");
+  table[0] = make_function("5", {{-0.0f, 1500.0f},
+                                 {1000.0f, -0.0f},
+                                 {-0.3f, 2000.0f},
+                                 {-0.5f, 2100.0f},
+                                 {-0.5001f, 2200.0f},
+                                 {0.5f, -100.0f}});
+  EXPECT_EQ(written(write_iso, table, 1),
+            "5\n0   1500\n1000   0\n0   2000\n0   2100\n-1   2200\n0   -100\n\n");
+  EXPECT_EQ(written(write_define, table, 1),
+            "HANDVEL 5\n0\t1500\t1000\t0\t0\t2000\t0\t2100\n-1\t2200\t0\t-100\n");
 }
 
 // Writes the table copies times and reads it back with the CDP range
@@ -200,6 +207,30 @@ std::string define_round_trip(const function_table& table, int16_t count,
   return describe(define);
 }
 
+// What the writers write reads back as the same table, negative values
+// included, in both formats.
+TEST(DefineRoundTrip, NegativeValuesReadBack) {
+  function_table table{};
+  table[0] = make_function("100", {{-100.0f, 1480.0f}, {-0.5f, 1490.0f}, {-0.2f, -5.0f}});
+  table[1] = make_function("200", {{-1234567.0f, -1500.4f}, {7.0f, 8.0f}});
+  const char* expected = "100: -100/1480 0/1490 0/-5 | 200: -1234567/-1500 7/8";
+  EXPECT_EQ(iso_round_trip(table, 2, 1), expected);
+  EXPECT_EQ(define_round_trip(table, 2), expected);
+}
+
+// A function labelled HANDVEL is written "HANDVEL-" in a listing: the word
+// alone on the first line would read as a card without a label.
+TEST(DefineRoundTrip, LabelHandvelIsNoCard) {
+  function_table table{};
+  table[0] = make_function("HANDVEL", {{1.0f, 2.0f}});
+  table[1] = make_function("HANDVEL", {{3.0f, 4.0f}});
+  EXPECT_EQ(written(write_iso, table, 2), "HANDVEL-\n1   2\n\nHANDVEL-\n3   4\n\n");
+  EXPECT_EQ(iso_round_trip(table, 2, 1, "0"), "HANDVEL: 1/2 | HANDVEL: 3/4");
+  run_settings from_zero;
+  set_text(from_zero.first_cdp, "0");
+  EXPECT_EQ(define_round_trip(table, 2, from_zero), "HANDVEL: 1/2 | HANDVEL: 3/4");
+}
+
 TEST(DefineRoundTrip, FullTableReadsBackAsTheIsoFileDoes) {
   function_table table{};
   std::string expected;
@@ -245,7 +276,7 @@ TEST(DefineRoundTrip, TablesTheIsoFormatAltersReadBackAlike) {
       {"negative values",
        {make_function("1", {{-13.0f, 2000.0f}, {500.0f, -7.0f}, {-0.3f, 9.0f}, {1.0f, 2.0f}}),
         make_function("2", {{1.0f, 2.0f}})},
-       "1: 0/0 500/0 0/0 1/2 | 2: 1/2"},
+       "1: -13/2000 500/-7 0/9 1/2 | 2: 1/2"},
       {"values of eight digits and more",
        {make_function("1", {{12345678.0f, 2000.0f}, {3.0f, 1e8f}, {FLT_MAX, 5.0f}, {6.0f, 7.0f}}),
         make_function("2", {{1.0f, 2.0f}})},

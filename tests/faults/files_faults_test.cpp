@@ -121,6 +121,35 @@ void unlabelled(const std::string& folder) {
   write_file(at(folder, "src.vel"), unlabelled_source);
 }
 
+// Sources of the edits below, each put in place as src.vel.
+// A pair at 1000 ms on row 212 of the window 500..1500 (rows 9 to 416),
+// whose own time is 998.77 ms.
+const std::string off_row_source =
+    "100\n500   2000\n1000   2500\n1500   3000\n\n200\n500   2000\n1500   3000\n\n";
+// With the window from -0.9 or -0.5 ms the pair at 3 ms lies on row 10,
+// below the top row.
+const std::string near_zero_source = "100\n0   1480\n1000   2000\n\n200\n3   1490\n1000   2000\n\n";
+// Cards whose label-less HANDVEL line lost its trailing space.
+const std::string bare_card_source = "HANDVEL\n0\t1500\nHANDVEL 7\n0\t1600\t900\t2000\n";
+const std::string bare_card_written = "HANDVEL \n0\t1500\nHANDVEL 7\n0\t1600\t900\t2000\n";
+// An iso listing with old Mac line ends.
+const std::string mac_source = "100\r0   1500\r1000   2000\r\r200\r0   1600\r\r";
+const std::string mac_written = "100\n0   1500\n1000   2000\n\n200\n0   1600\n\n";
+// The section view's cursor on the first column, then on the top row.
+const std::string to_first_column = std::string(60, 'K') + std::string(60, 'H');
+// The function view's cursor on the top left corner (VGA: column 9, row 9;
+// the middle of the plot is column 283, row 212).
+const std::string top_left = std::string(700, 'K') + std::string(500, 'H');
+
+void source_of(const std::string& folder, const std::string& text) {
+  write_file(at(folder, "src.vel"), text);
+}
+
+// examples/line1.vel, and its first 20 functions (CDPs 100 to 290) as one
+// F6 writes them.
+const std::string line1 = read_file(std::string(TARNWICK_SOURCE_DIR) + "/examples/line1.vel");
+const std::string line1_first_20 = line1.substr(0, line1.find("\n300\n") + 1);
+
 // One and a half tables fit under the limit: the first F6 is whole, the
 // second stops part way.
 const rlim_t table_and_a_half = source.size() + source.size() / 2;
@@ -228,6 +257,78 @@ const fault_case cases[] = {
      nullptr,
      {{"out.iso", ""}, {"src.vel", source}},
      2},
+    // F4 and W without a move, four times, then Ctrl+Z (no step to take
+    // back) and F6: the table as it was. Moved ten rows, the time of the
+    // row it was put on survives further rounds.
+    {"pick_and_put_down_without_a_move_changes_nothing",
+     [](const std::string& f) { source_of(f, off_row_source); },
+     "src.vel\nout\ni\n100\n200\n\n\n\n\n\n" + to_first_column + std::string(203, 'P') +
+         ">W>W>W>W\x1a@q" + "quit\nexit\n",
+     nullptr,
+     {{"out.iso", off_row_source}, {"src.vel", off_row_source}},
+     0},
+    // The pair of CDP 200 at 1990 ms (290 pixels right of CDP 100, row
+    // 211): four rounds of F4 and W gave 1985, 1975, 1966, 1956 ms.
+    {"pick_and_put_down_on_line1_keeps_1990_ms",
+     [](const std::string& f) { source_of(f, line1); },
+     "src.vel\nout\ni\n100\n290\n\n\n\n\n\n" + std::string(40, 'L') + std::string(45, 'U') +
+         std::string(290, 'M') + std::string(202, 'P') + ">W>W>W>W@q" + "quit\nexit\n",
+     nullptr,
+     {{"out.iso", line1_first_20}, {"src.vel", line1}},
+     0},
+    // Window from -.9 ms: the pair at 3 ms (row 10) moved to the top row
+    // takes -0.9 ms, written -1 and read back in a second edit as -1 (it
+    // read back as 0/0).
+    {"negative_time_is_written_and_read_back",
+     [](const std::string& f) { source_of(f, near_zero_source); },
+     "src.vel\nout\ni\n200\n300\n-.9\n\n\n\n\n" + to_first_column + ">" + std::string(60, 'H') +
+         "W@q" + "quit\nout.iso\nback\ni\n200\n300\n-.9\n\n\n\n\n@q" + "quit\nexit\n",
+     nullptr,
+     {{"back.iso", "200\n-1   1490\n1000   2000\n\n"},
+      {"out.iso", "200\n-1   1490\n1000   2000\n\n"},
+      {"src.vel", near_zero_source}},
+     0},
+    {"negative_time_is_written_and_read_back_as_cards",
+     [](const std::string& f) { source_of(f, near_zero_source); },
+     "src.vel\nout\nd\n200\n300\n-.9\n\n\n\n\n" + to_first_column + ">" + std::string(60, 'H') +
+         "W@q" + "quit\nout.def\nback\nd\n200\n300\n-.9\n\n\n\n\n@q" + "quit\nexit\n",
+     nullptr,
+     {{"back.def", "HANDVEL 200\n-1\t1490\t1000\t2000\n"},
+      {"out.def", "HANDVEL 200\n-1\t1490\t1000\t2000\n"},
+      {"src.vel", near_zero_source}},
+     0},
+    // Window from -.5 ms: the top row is -0.5 ms, which rounds to 0 and is
+    // written "0" (it was "-0", read back as 0/0).
+    {"time_rounding_to_zero_is_written_0",
+     [](const std::string& f) { source_of(f, near_zero_source); },
+     "src.vel\nout\ni\n200\n300\n-.5\n\n\n\n\n" + to_first_column + ">" + std::string(60, 'H') +
+         "W@q" + "quit\nexit\n",
+     nullptr,
+     {{"out.iso", "200\n0   1490\n1000   2000\n\n"}, {"src.vel", near_zero_source}},
+     0},
+    {"bare_handvel_line_starts_a_function",
+     [](const std::string& f) { source_of(f, bare_card_source); },
+     "src.vel\nout\nd\n0\n\n\n\n\n\n\n@q" + std::string("quit\nexit\n"),
+     nullptr,
+     {{"out.def", bare_card_written}, {"src.vel", bare_card_source}},
+     0},
+    // F7 on CDP 100, whose one pair is drawn in the middle; F3 there, then
+    // F4 at the top left corner: the pair comes back with the values the
+    // axes show there (it came at 99999 ms and velocity 99999).
+    {"insert_into_an_emptied_function_lands_at_the_cursor",
+     [](const std::string& f) { source_of(f, "100\n1000   2500\n\n200\n500   2000\n\n"); },
+     "src.vel\nout\ni\n100\n200\n\n\n\n\n\n" + to_first_column + "A" + top_left +
+         std::string(274, 'M') + std::string(203, 'P') + "=" + top_left + ">q@q" + "quit\nexit\n",
+     nullptr,
+     {{"out.iso", "100\n1000   2500\n\n200\n500   2000\n\n"},
+      {"src.vel", "100\n1000   2500\n\n200\n500   2000\n\n"}},
+     0},
+    {"old_mac_line_ends_read_as_lines",
+     [](const std::string& f) { source_of(f, mac_source); },
+     "src.vel\nout\ni\n" + keep_display + "@q" + "quit\nexit\n",
+     nullptr,
+     {{"out.iso", mac_written}, {"src.vel", mac_source}},
+     0},
     {"end_of_input_after_a_written_edit_is_success",
      nothing,
      "src.vel\nout\ni\n" + keep_display + "@q",
@@ -387,6 +488,53 @@ TEST(files_faults_descriptors, closed_standard_streams_never_become_the_output_f
     EXPECT_EQ(WEXITSTATUS(status), 0);
     EXPECT_EQ(read_file(at(folder, "out.iso")), table);
     EXPECT_EQ(read_file(at(folder, "src.vel")), source);
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// A pass that loads nothing, in a scripted run: the reason goes to standard
+// error, one line a pass; standard output holds none of it.
+TEST(files_faults_empty_read, a_pass_that_loads_nothing_says_why_on_standard_error_only) {
+  struct row {
+    const char* name;
+    std::string source;
+    std::string display;  // the display answers
+    std::string line;     // on standard error
+  };
+  const std::string keep_rest = "\n\n\n\n\n";
+  const row empty_reads[] = {
+      {"range beside the labels", source, "600\n700\n" + keep_rest,
+       "Nothing was loaded from src.vel: no function lies in the CDP range 600 to 700; its labels "
+       "run from 1 to 20."},
+      {"blank first line", "\n" + source, keep_display,
+       "Nothing was loaded from src.vel: its first line is blank, which ends a listing before its "
+       "first function."},
+      {"comment before the cards", "* line 7\nHANDVEL 100\n0\t1500\n", keep_display,
+       "Nothing was loaded from src.vel: no function lies in the CDP range 1 to 500; its labels "
+       "are all 0. Line 2 is a HANDVEL card, but a file is read as cards only when its first line "
+       "that is not blank is one."},
+      {"byte-order mark", "\xEF\xBB\xBFHANDVEL 100\n0\t1500\n", keep_display,
+       "Nothing was loaded from src.vel: no function lies in the CDP range 1 to 500; its labels "
+       "are all 0. It begins with a byte-order mark, which keeps its first line from being read "
+       "as a HANDVEL card."},
+  };
+  for (const row& c : empty_reads) {
+    SCOPED_TRACE(c.name);
+    const std::string folder = make_work_folder();
+    ASSERT_FALSE(folder.empty());
+    const folder_cleanup cleanup{folder};
+    write_file(at(folder, "src.vel"), c.source);
+    const program_run run = run_program(
+        TARNWICK_BIN, folder, "src.vel\nnone\n" + c.display + "\nnone\n" + c.display + "exit\n");
+    ASSERT_TRUE(run.finished);
+    EXPECT_EQ(run.exit_status, 0);
+    EXPECT_EQ(run.err, c.line + "\n" + c.line + "\n");
+    EXPECT_EQ(run.out.find("Nothing was loaded"), std::string::npos);
+    EXPECT_EQ(run.out.find("Press any key"), std::string::npos);
+    EXPECT_EQ(folder_names(folder), std::vector<std::string>{"src.vel"});
   }
 }
 

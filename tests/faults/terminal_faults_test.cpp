@@ -6,6 +6,8 @@
 // | Up offers an answer given to another question  | history_*                             |
 // | a signal or an exit leaves the terminal raw    | a_signal_*, an_exit_*, suspending_*   |
 // | a file name sends control codes to the screen  | completion_of_hostile_names.*         |
+// | a pass that loads nothing says nothing         | a_pass_that_loads_nothing_*           |
+// | fg after Ctrl+Z at a question shows nothing    | resuming_at_a_question_*              |
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
@@ -314,6 +316,39 @@ TEST(terminal_faults, suspending_the_line_editor_restores_the_terminal_and_resum
   EXPECT_TRUE(child.wait_for([&] { return child.cooked(); }));
 }
 
+// Ctrl+Z at a question, then fg: the prompt and the text typed so far show
+// again (the shell's job messages took the line), and typing goes on.
+TEST(terminal_faults, resuming_at_a_question_shows_the_prompt_and_the_typed_text_again) {
+  terminal_child child;
+  ASSERT_TRUE(child.start(
+      [](int fd) {
+        console_write("\nName [x]: ");
+        console_line line;
+        bool ok = console_read_line(line, line_completion::none);
+        report(fd, std::string(ok ? "line " : "end ") + line.text.data());
+      },
+      true));
+  const pid_t job = child.reported_job();
+  ASSERT_GT(job, 0);
+  ASSERT_TRUE(child.wait_for([&] { return child.raw(); }));
+  child.type("ab");
+  ASSERT_TRUE(shows(child, "ab"));
+  for (int round = 0; round < 3; ++round) {
+    SCOPED_TRACE(round);
+    kill(job, SIGTSTP);
+    ASSERT_TRUE(child.wait_for([&] { return stopped(job); }));
+    child.drain_screen();
+    const std::size_t before = child.screen.size();
+    kill(job, SIGCONT);
+    EXPECT_TRUE(child.wait_for([&] {
+      return child.screen.find("Name [x]: ab", before) != std::string::npos;
+    })) << testing::PrintToString(child.screen.substr(before));
+    ASSERT_TRUE(child.wait_for([&] { return child.raw(); }));
+  }
+  child.type("c\r");
+  EXPECT_EQ(child.next_report(), "line abc");
+}
+
 // A hang-up or terminate sent to the program alone ends the program alone:
 // its parent in the same process group (a shell script, say) gets nothing.
 TEST(terminal_faults, a_signal_sent_to_the_program_reaches_no_other_process_of_its_group) {
@@ -374,6 +409,62 @@ TEST(terminal_faults, a_signal_that_ends_the_program_at_a_question_or_a_key_rest
     EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGQUIT) << status;
     EXPECT_TRUE(child.cooked());
   }
+}
+
+// ---- A pass that loads nothing ----
+
+std::size_t count_of(const std::string& text, const std::string& part) {
+  std::size_t n = 0;
+  for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
+  return n;
+}
+
+// A CDP range beside the file's labels: the line says why, and the file
+// setup dialog comes back only after a key.
+TEST(terminal_faults, a_pass_that_loads_nothing_says_why_and_waits_for_a_key) {
+  folder_with_line1 folder;
+  terminal_child child;
+  ASSERT_TRUE(start_at_display_setup(child, folder.path));
+  const std::size_t titles = count_of(child.screen, "Tarnwick Pgm");
+  child.type("600\r700\r\r\r\r\r\r");
+  ASSERT_TRUE(shows(child,
+                    "Nothing was loaded from line1.vel: no function lies in the CDP range 600 to "
+                    "700; its labels run from 100 to 390."))
+      << child.screen;
+  ASSERT_TRUE(shows(child, "Press any key to continue..."));
+  ASSERT_TRUE(child.wait_for([&] { return child.raw(); }));
+  usleep(200000);
+  child.drain_screen();
+  // The file setup dialog clears the screen and shows the title first.
+  EXPECT_EQ(count_of(child.screen, "Tarnwick Pgm"), titles)
+      << "the dialog came back before the key";
+  child.type("x");
+  ASSERT_TRUE(child.wait_for([&] { return count_of(child.screen, "Tarnwick Pgm") == titles + 1; }));
+  ASSERT_TRUE(shows(child, "Source file [line1.vel]: "));
+  child.type("exit\r");
+  const int status = ending_of(child);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+}
+
+// A source that is no velocity file at all: what it looks like and why,
+// then the file setup dialog only after a key.
+TEST(terminal_faults, a_refused_source_is_told_and_waits_for_a_key) {
+  folder_with_line1 folder;
+  std::ofstream(folder.path + "/line1.vel", std::ios::binary) << std::string("\0\1\2\n", 4);
+  terminal_child child;
+  ASSERT_TRUE(start_at_display_setup(child, folder.path));
+  const std::size_t titles = count_of(child.screen, "Tarnwick Pgm");
+  child.type("\r\r\r\r\r\r\r");
+  ASSERT_TRUE(shows(child, "***NOT A VELOCITY FILE: line1.vel***")) << child.screen;
+  ASSERT_TRUE(shows(child, "It looks like a binary file: line 1 holds a NUL byte."));
+  ASSERT_TRUE(shows(child, "press any key to continue..."));
+  ASSERT_TRUE(child.wait_for([&] { return child.raw(); }));
+  child.type("x");
+  ASSERT_TRUE(child.wait_for([&] { return count_of(child.screen, "Tarnwick Pgm") == titles + 1; }));
+  ASSERT_TRUE(shows(child, "Source file [line1.vel]: "));
+  child.type("exit\r");
+  const int status = ending_of(child);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
 }
 
 // ---- File names with control characters ----

@@ -59,8 +59,10 @@ class terminal_program {
 
   // Reads the terminal until text has shown after what was already
   // waited for; the search then goes on behind it.
-  bool wait_for(const std::string& text) {
-    const auto deadline = steady_clock::now() + wait_limit;
+  bool wait_for(const std::string& text) { return shows_within(text, wait_limit); }
+  // As wait_for, but waits only up to limit.
+  bool shows_within(const std::string& text, steady_clock::duration limit) {
+    const auto deadline = steady_clock::now() + limit;
     for (;;) {
       const std::size_t at = screen_.find(text, seen_);
       if (at != std::string::npos) {
@@ -69,6 +71,12 @@ class terminal_program {
       }
       if (steady_clock::now() > deadline || !read_some()) return false;
     }
+  }
+  // Reads the terminal for a moment and passes over all that has shown:
+  // later waits look only at what comes after.
+  void pass_over_shown() {
+    shows_within(std::string(1, '\0'), std::chrono::milliseconds(300));
+    seen_ = screen_.size();
   }
   void type(const std::string& line) {
     const std::string with_enter = line + "\r";

@@ -75,7 +75,9 @@ std::vector<delete_case> delete_cases() {
        200,
        1500,
        2500},
-      {"deleting_the_last_pair", function_of({{500, 2000}}), 150, 250, 8, {}, 99999, 0, 99999, 0},
+      // Emptied, the function keeps the extremes its view shows.
+      {"deleting_the_last_pair", function_of({{500, 2000}}), 150, 250, 8, {}, 500, 500, 2000, 2000},
+      {"deleting_every_pair", around_centre, 60, 110, 400, {}, 0, 3000, 1000, 3000},
   };
 }
 
@@ -96,22 +98,21 @@ TEST(pair_edit_delete, table) {
   }
 }
 
-TEST(pair_edit_delete, emptied_function_takes_an_insertion_at_the_top_left) {
-  velocity_function f = function_of({{500, 2000}});
-  delete_pairs_in_box(f, 100, 100, round_area(), 8);
+// Every pair deleted, the axes stay 0..3000 ms and 1000..3000: an insert at
+// column 12, row 13 takes 1020 and 30 ms, the values the cursor shows there,
+// and the extremes stay, so the pair is drawn under the cursor.
+TEST(pair_edit_delete, emptied_function_takes_an_insertion_at_the_cursor) {
+  velocity_function f = around_centre;
+  delete_pairs_in_box(f, 110, 160, round_area(), 600);
   ASSERT_EQ(f.pair_count, 0);
-  // 99999 at the first column and row, falling by 99999 / 200 a column and
-  // 99999 / 300 a row.
   insert_pair(f, 12, 13, round_area());
   ASSERT_EQ(f.pair_count, 1);
-  const float velocity = static_cast<float>(2.0 * -99999.0 / 200.0 + 99999.0);
-  const float time = static_cast<float>(3.0 * -99999.0 / 300.0 + 99999.0);
-  EXPECT_FLOAT_EQ(f.pairs[0].velocity, velocity);
-  EXPECT_FLOAT_EQ(f.pairs[0].time, time);
-  EXPECT_FLOAT_EQ(f.velocity_min, velocity);
-  EXPECT_FLOAT_EQ(f.velocity_max, velocity);
-  EXPECT_FLOAT_EQ(f.time_min, time);
-  EXPECT_FLOAT_EQ(f.time_max, time);
+  EXPECT_FLOAT_EQ(f.pairs[0].velocity, 1020.0f);
+  EXPECT_FLOAT_EQ(f.pairs[0].time, 30.0f);
+  EXPECT_FLOAT_EQ(f.velocity_min, 1000.0f);
+  EXPECT_FLOAT_EQ(f.velocity_max, 3000.0f);
+  EXPECT_FLOAT_EQ(f.time_min, 0.0f);
+  EXPECT_FLOAT_EQ(f.time_max, 3000.0f);
 }
 
 }  // namespace

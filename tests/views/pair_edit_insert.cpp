@@ -78,7 +78,9 @@ std::vector<insert_case> insert_cases() {
        4,
        1000,
        1300},
-      {"emptied_function_first_corner",
+      // A record that never held a pair (the views never show one: an
+      // emptied function keeps its extremes) maps 99999 down to 0.
+      {"record_without_extremes_first_corner",
        velocity_function{},
        10,
        10,
@@ -88,7 +90,7 @@ std::vector<insert_case> insert_cases() {
        99999,
        99999},
       // Half way from 99999 down to 0 on both axes.
-      {"emptied_function_middle",
+      {"record_without_extremes_middle",
        velocity_function{},
        110,
        160,

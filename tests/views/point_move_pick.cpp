@@ -2,8 +2,10 @@
 // the time it stores; rows worked out by hand from the time axis.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <initializer_list>
 
+#include "section/plot/axis_mapping.h"
 #include "section/point_pick.h"
 
 namespace {
@@ -137,6 +139,28 @@ TEST(PointPick, TimeIsStoredUnroundedAndExtremesOnlyWiden) {
   EXPECT_FLOAT_EQ(f.pairs[1].time, 400.0f);
   EXPECT_FLOAT_EQ(f.pairs[1].velocity, 2100.0f);  // velocities untouched
   EXPECT_FLOAT_EQ(f.velocity_max, 2200.0f);
+}
+
+// A pair put down on a row is picked again on that row: the stored time
+// maps back to it, on axes whose row times are not whole (and on one that
+// runs up in time), and it lies within a few float steps of the row's time.
+TEST(PointPick, PairPutDownIsPickedAgainOnItsRow) {
+  const time_axis axes[] = {
+      {0.0f, 4000.0f, 9, 416},  // line1.vel on VGA
+      {0.0f, 3990.0f, 9, 416},        {500.0f, 1500.0f, 9, 416}, {-0.5f, 4000.0f, 7, 186},
+      {1990.0f, 2010.0f, 9, 9 + 407}, {3000.0f, 0.0f, 9, 416},   {0.0f, 999.0f, 5, 105},
+  };
+  for (const time_axis& axis : axes) {
+    for (int16_t row = axis.first_row; row <= axis.last_row; ++row) {
+      velocity_function f = function_at({100.0f});
+      const float time = put_pair_at_row(f, 0, row, axis);
+      const float exact = value_at_pixel(row, axis.first_row, axis.last_row, axis.t0, axis.t1);
+      ASSERT_EQ(row_of_time(time, axis), row) << axis.t0 << " to " << axis.t1 << ", row " << row;
+      EXPECT_EQ(f.pairs[0].time, time);
+      EXPECT_NEAR(time, exact, std::fabs(exact) * 1e-6 + 1e-6) << "row " << row;
+      EXPECT_EQ(pick_pair_near(f, row, 3, axis).row, row) << "row " << row;
+    }
+  }
 }
 
 }  // namespace

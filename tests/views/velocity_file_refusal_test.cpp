@@ -1,6 +1,7 @@
 // A source that is none of the formats, or that its grammar refuses, is
-// told on the console with what it looked like and why; a key is waited
-// for. Listings, cards, par files and tables load without a word.
+// told with what it looked like and why: in a scripted run on standard
+// error alone, no key read (with keys from the terminal on the console,
+// then a key). Listings, cards, par files and tables load without a word.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -9,6 +10,7 @@
 #include <string>
 
 #include "pc/graphics.h"
+#include "pc/keyboard.h"
 #include "pc/test_machine.h"
 #include "section/velocity_file.h"
 
@@ -18,6 +20,7 @@ struct read_outcome {
   int status = -100;
   std::string name;
   std::string console;
+  std::string error;  // standard error
 };
 
 read_outcome read_bytes(const std::string& bytes) {
@@ -31,14 +34,16 @@ read_outcome read_bytes(const std::string& bytes) {
   function_table table{};
   set_text(settings.source_file, name);
   test_install_machine("k", driver_egavga);
+  testing::internal::CaptureStderr();
   outcome.status = read_velocity_file(settings, table);
+  outcome.error = testing::internal::GetCapturedStderr();
   outcome.name = name;
   outcome.console = test_console_output();
   std::remove(name);
   return outcome;
 }
 
-TEST(ReadVelocityFileRefusal, RefusedSourceIsToldOnTheConsole) {
+TEST(ReadVelocityFileRefusal, RefusedSourceIsToldOnStandardErrorInAScriptedRun) {
   const struct {
     std::string bytes;
     std::string told;
@@ -55,8 +60,9 @@ TEST(ReadVelocityFileRefusal, RefusedSourceIsToldOnTheConsole) {
   for (const auto& c : cases) {
     read_outcome outcome = read_bytes(c.bytes);
     EXPECT_EQ(outcome.status, 0);
-    EXPECT_EQ(outcome.console, "\n***NOT A VELOCITY FILE: " + outcome.name + "***\n" + c.told +
-                                   "press any key to continue...\n");
+    EXPECT_EQ(outcome.error, "***NOT A VELOCITY FILE: " + outcome.name + "***\n" + c.told);
+    EXPECT_EQ(outcome.console, "") << "a scripted run's standard output stays as it is";
+    EXPECT_EQ(read_key('e'), 'k') << "no key is read";
   }
 }
 

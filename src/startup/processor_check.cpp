@@ -33,5 +33,6 @@ void refuse_without_x86_64_v2(int, char**, char**) {
 }  // namespace
 
 // Called by the dynamic loader before every initialiser.
-__attribute__((section(".preinit_array"), used)) void (*const tarnwick_processor_check)(
-    int, char**, char**) = refuse_without_x86_64_v2;
+__attribute__((section(".preinit_array"),
+               used)) void (*const tarnwick_processor_check)(int, char**,
+                                                             char**) = refuse_without_x86_64_v2;

@@ -47,8 +47,7 @@ INSTANTIATE_TEST_SUITE_P(
         argument_case{{"tarnwick", "a", "b"}, command_action::usage_error, "a", "b"},
         argument_case{{"tarnwick", "--", "--help"}, command_action::run, "--help", ""},
         argument_case{{"tarnwick", ""}, command_action::usage_error, "", ""},
-        argument_case{{"tarnwick", name_81.c_str()}, command_action::usage_error, "",
-                      name_81}));
+        argument_case{{"tarnwick", name_81.c_str()}, command_action::usage_error, "", name_81}));
 
 TEST(command_line_name, is_the_started_name_without_its_folders) {
   const char* from_path[] = {"/usr/bin/tarnwick186"};

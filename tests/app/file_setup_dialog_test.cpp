@@ -125,7 +125,8 @@ TEST(file_setup_limits, a_cut_never_splits_a_character_of_the_locale) {
   if (!utf8.active()) GTEST_SKIP() << "no C.UTF-8 locale";
   // 79 + 2 bytes: the accented letter would pass the 80-byte field, and
   // 75 + 2 the 76 bytes before the extension.
-  const std::string source = std::string(79, 's') + "\xC3\xA9", output = std::string(75, 'o') + "\xC3\xA9";
+  const std::string source = std::string(79, 's') + "\xC3\xA9",
+                    output = std::string(75, 'o') + "\xC3\xA9";
   console_install_script(source + "\n" + output + "\nd\n");
   run_settings settings;
   EXPECT_EQ(file_setup_dialog(settings), status_go_on);

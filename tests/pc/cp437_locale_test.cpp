@@ -19,14 +19,19 @@ TEST(cp437_from_locale, utf8_names_keep_the_characters_the_code_page_has) {
   const std::string square(1, '\xFE');
   for (const name_case& c : {
            name_case{"line1.vel", "line1.vel"},
-           name_case{"v\xC3\xA9locit\xC3\xA9.vel", "v\x82locit\x82.vel"},             // é
-           name_case{"\xC3\x9C" "ber \xC3\x9F", "\x9A" "ber \xE1"},                  // Ü ß
-           name_case{"\xC3\xA0 la \xC3\xB1", "\x85 la \xA4"},                        // à ñ
-           name_case{"\xD0\xB2.vel", square + ".vel"},                               // Cyrillic в
-           name_case{"\xE2\x82\xAC", square},                                        // €
-           name_case{"\xE2\x96\xA0", square},  // the square itself
-           name_case{"a\xFF" "b", "a" + square + "b"},                               // no UTF-8
-           name_case{"cut\xC3", "cut" + square},                                     // unfinished
+           name_case{"v\xC3\xA9locit\xC3\xA9.vel", "v\x82locit\x82.vel"},  // é
+           name_case{"\xC3\x9C"
+                     "ber \xC3\x9F",
+                     "\x9A"
+                     "ber \xE1"},                              // Ü ß
+           name_case{"\xC3\xA0 la \xC3\xB1", "\x85 la \xA4"},  // à ñ
+           name_case{"\xD0\xB2.vel", square + ".vel"},         // Cyrillic в
+           name_case{"\xE2\x82\xAC", square},                  // €
+           name_case{"\xE2\x96\xA0", square},                  // the square itself
+           name_case{"a\xFF"
+                     "b",
+                     "a" + square + "b"},         // no UTF-8
+           name_case{"cut\xC3", "cut" + square},  // unfinished
        }) {
     EXPECT_EQ(cp437_from_locale(c.name), c.pc) << c.name;
   }

@@ -140,17 +140,17 @@ TEST(window_keys_any_layout, text_that_is_not_ascii_is_the_us_character_of_its_k
   window_key alt_gr_q = pressed(usage_q, 'q', none);
   alt_gr_q.alt_gr = true;
   const std::vector<text_case> cases{
-      {"\xD0\xB9", pressed(usage_q, 0, none), "q"},              // Russian й on the Q key
-      {"\xD0\x99", pressed(usage_q, 0, shift), "Q"},             // Й with Shift
-      {"\xD1\x8F", pressed(usage_z, 0, none), "z"},              // я on the Z key
-      {"\xD0\xB6", pressed(usage_semicolon, 0, none), ";"},      // ж on the ; key: F1's code
+      {"\xD0\xB9", pressed(usage_q, 0, none), "q"},          // Russian й on the Q key
+      {"\xD0\x99", pressed(usage_q, 0, shift), "Q"},         // Й with Shift
+      {"\xD1\x8F", pressed(usage_z, 0, none), "z"},          // я on the Z key
+      {"\xD0\xB6", pressed(usage_semicolon, 0, none), ";"},  // ж on the ; key: F1's code
       {"\xD0\xB6", pressed(usage_semicolon, 0, shift), ":"},
-      {"\xC3\xB6", pressed(usage_semicolon, 0, none), ";"},      // German ö
-      {"\x2E", pressed(usage_slash, '.', none), "."},            // ASCII text stays itself
-      {"\"", pressed(usage_2, '2', shift), "\""},                // German Shift+2
-      {"@", alt_gr_q, "@"},                                      // German AltGr+Q
-      {"\xE2\x82\xAC", alt_gr_e, ""},                            // AltGr+E: € gives nothing
-      {"\xC2\xA7", pressed(usage_non_us_hash, 0, none), ""},     // no US character
+      {"\xC3\xB6", pressed(usage_semicolon, 0, none), ";"},   // German ö
+      {"\x2E", pressed(usage_slash, '.', none), "."},         // ASCII text stays itself
+      {"\"", pressed(usage_2, '2', shift), "\""},             // German Shift+2
+      {"@", alt_gr_q, "@"},                                   // German AltGr+Q
+      {"\xE2\x82\xAC", alt_gr_e, ""},                         // AltGr+E: € gives nothing
+      {"\xC2\xA7", pressed(usage_non_us_hash, 0, none), ""},  // no US character
       {"", pressed(usage_q, 0, none), ""},
   };
   for (const text_case& c : cases)

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "data/run_settings.h"
-#include "locale_for_test.h"
 #include "data/velocity_function.h"
+#include "locale_for_test.h"
 #include "pc/graphics.h"
 #include "pc/test_machine.h"
 #include "section/plot/screen_copy.h"

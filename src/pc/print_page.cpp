@@ -11,6 +11,7 @@
 #include <array>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <vector>
 
 #include "pc/adapters.h"
@@ -93,11 +94,15 @@ cairo_surface_t* picture_surface(const frame_view& frame) {
     ink[i] = page_ink(static_cast<uint8_t>(i), frame.max_colour);
   unsigned char* data = cairo_image_surface_get_data(surface);
   const int stride = cairo_image_surface_get_stride(surface);
-  for (int y = 0; y < height; ++y) {
-    auto* row = reinterpret_cast<uint32_t*>(data + static_cast<std::ptrdiff_t>(y) * stride);
-    const uint8_t* source =
-        frame.pixels + static_cast<std::ptrdiff_t>(y / repeat.down) * frame.width;
-    for (int x = 0; x < width; ++x) row[x] = ink[source[x / repeat.across]];
+  for (int y = 0; y < frame.height; ++y) {
+    unsigned char* first = data + static_cast<std::ptrdiff_t>(y) * repeat.down * stride;
+    auto* row = reinterpret_cast<uint32_t*>(first);
+    const uint8_t* source = frame.pixels + static_cast<std::ptrdiff_t>(y) * frame.width;
+    for (int x = 0; x < frame.width; ++x)
+      for (int i = 0; i < repeat.across; ++i) *row++ = ink[source[x]];
+    for (int copy = 1; copy < repeat.down; ++copy)
+      std::memcpy(first + static_cast<std::ptrdiff_t>(copy) * stride, first,
+                  static_cast<std::size_t>(width) * 4);
   }
   cairo_surface_mark_dirty(surface);
   return surface;

@@ -69,6 +69,10 @@ TEST_F(locale_terminal, an_accented_name_is_typed_completed_and_opened) {
   program.type("none");
   ASSERT_TRUE(program.wait_for("input file in use:  " + accented + "\r\n")) << program.screen();
   ASSERT_TRUE(program.wait_for("First CDP to display [1]: ")) << program.screen();
+  program.type("quit");
+  // The next cycle's question shows the accented name, and the line editor
+  // shows it again as its own prompt.
+  ASSERT_TRUE(program.wait_for("\rSource file [" + accented + "]: ")) << program.screen();
   program.type("exit");
   EXPECT_EQ(program.wait_end(), 0) << program.screen();
 }

@@ -4,12 +4,11 @@
 // names), the run settings with their defaults, and the file loop of file
 // setup and section editor, again and again while both return 1. The status
 // that ends the loop gives the exit status.
-#include <clocale>
-
 #include "app/command_line.h"
 #include "app/exit_status.h"
 #include "app/file_setup_dialog.h"
 #include "data/text_field.h"
+#include "pc/character_type.h"
 #include "pc/standard_streams.h"
 #include "section/section_editor.h"
 
@@ -30,7 +29,7 @@ int main(int argc, char** argv) {
   open_missing_standard_streams();
   // Only the character type follows the environment: numbers are read and
   // written the same way in every locale.
-  std::setlocale(LC_CTYPE, "");
+  take_user_character_type();
   command_line line = parse_command_line(argc, argv);
   if (line.action != command_action::run) return answer_command_line(line);
   run_settings settings;

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <cwchar>
 
+#include "pc/character_type.h"
+
 namespace {
 
 constexpr std::array<char32_t, 128> upper_half{
@@ -78,7 +80,7 @@ std::string cp437_from_locale(std::string_view text) {
       continue;
     }
     wchar_t wide = 0;
-    std::size_t length = std::mbrtowc(&wide, text.data() + at, text.size() - at, &state);
+    std::size_t length = user_mbrtowc(&wide, text.data() + at, text.size() - at, &state);
     if (length == static_cast<std::size_t>(-1) || length == static_cast<std::size_t>(-2) ||
         length == 0) {
       out += static_cast<char>(cp437_substitute);

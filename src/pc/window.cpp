@@ -16,6 +16,7 @@
 #include <cstring>
 
 #include "pc/adapters.h"
+#include "pc/character_type.h"
 #include "pc/console.h"
 #include "pc/display_loss.h"
 #include "pc/window_keys.h"
@@ -438,7 +439,16 @@ bool window_open(const char* title, const frame_view& frame, char* reason, std::
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");  // the window's pixels are X's own
   SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
-  if (!start_video(reason, size)) return false;
+  // SDL reads the window's typed text through the X input method in the
+  // character type of the moment; in a UTF-8 one it reads past a buffer of
+  // its own when a key of a non-Latin layout is typed. In "C" the text of
+  // every key still arrives as UTF-8, so the window holds "C" while open;
+  // the user's character type stays in use for file names meanwhile.
+  hold_c_character_type();
+  if (!start_video(reason, size)) {
+    release_c_character_type();
+    return false;
+  }
   s.video_started = true;
   SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);  // nothing typed before belongs to this window
   if (!create_window(title, frame, reason, size)) {
@@ -462,6 +472,7 @@ void window_close() {
   s.video_started = false;
   s.closed = false;
   s.x_socket = -1;
+  release_c_character_type();
 }
 
 void window_present(const frame_view& frame) {

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "locale_for_test.h"
+#include "pc/character_type.h"
 #include "pc/cp437.h"
 
 namespace {
@@ -42,6 +43,24 @@ TEST(cp437_from_locale, round_trips_through_the_printed_page_text) {
   if (!utf8.active()) GTEST_SKIP() << "no C.UTF-8 locale";
   const std::string name = "r\xC3\xA9sultat_\xC3\xA4\xC3\xB6\xC3\xBC\xC3\x85.iso";  // résultat_äöüÅ
   EXPECT_EQ(cp437_to_utf8(cp437_from_locale(name)), name);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(cp437_from_locale, names_keep_the_users_character_type_while_the_window_holds_c) {
+  ctype_locale utf8;
+  if (!utf8.active()) GTEST_SKIP() << "no C.UTF-8 locale";
+  const std::string user = std::setlocale(LC_CTYPE, nullptr);
+  hold_c_character_type();
+  EXPECT_STREQ(std::setlocale(LC_CTYPE, nullptr), "C");
+  EXPECT_EQ(cp437_from_locale("v\xC3\xA9.vel"), "v\x82.vel");
+  hold_c_character_type();  // held once: a second hold changes nothing
+  release_c_character_type();
+  EXPECT_EQ(std::string(std::setlocale(LC_CTYPE, nullptr)), user);
+  release_c_character_type();  // nothing held: nothing changes
+  EXPECT_EQ(std::string(std::setlocale(LC_CTYPE, nullptr)), user);
 }
 
 }  // namespace

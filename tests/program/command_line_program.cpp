@@ -102,6 +102,8 @@ INSTANTIATE_TEST_SUITE_P(both_programs, program_arguments,
 TEST(processor_check, tarnwick186_refuses_a_processor_without_x86_64_v2) {
 #if !defined(__x86_64__)
   GTEST_SKIP() << "tarnwick186 is built for x86-64-v2 on x86-64 only";
+#elif defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "qemu's user-mode emulator cannot map the address sanitizer's shadow memory";
 #else
   const std::string emulator = "/usr/bin/qemu-x86_64";
   if (access(emulator.c_str(), X_OK) != 0)

@@ -34,6 +34,7 @@ function(tarnwick_libraries suffix flags)
 
   tarnwick_room(app "${suffix}" "${flags}" app)
   target_link_libraries(tarnwick_app${suffix} PUBLIC tarnwick_data${suffix} tarnwick_pc${suffix})
+  target_compile_definitions(tarnwick_app${suffix} PRIVATE TARNWICK_VERSION="${PROJECT_VERSION}")
 
   tarnwick_room(plot "${suffix}" "${flags}" section/plot)
   target_link_libraries(tarnwick_plot${suffix} PUBLIC tarnwick_data${suffix} tarnwick_pc${suffix})

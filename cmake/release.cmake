@@ -4,6 +4,11 @@
 # the top-level CMakeLists.txt, after the two programs are defined.
 include(GNUInstallDirs)
 
+# Folders made by the installation are rwxr-xr-x whatever the builder's
+# umask (0002 on Debian 13 would make them group-writable in the package).
+set(CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ
+                                                GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
+
 set(TARNWICK_MAINTAINER "Tarnwick developers <tarnwick@example.org>" CACHE STRING
     "Maintainer named in the Debian package")
 
@@ -95,4 +100,15 @@ endif()
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-dejavu-core")
 set(CPACK_DEBIAN_PACKAGE_SUGGESTS "cups-client")
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+# A package of one commit is the same byte for byte, under any umask: its time is
+# SOURCE_DATE_EPOCH, or the last commit's time when that is not set, both
+# for what cpack writes itself and for every staged file.
+string(TIMESTAMP TARNWICK_CONFIGURE_EPOCH "%s" UTC)
+file(WRITE ${CMAKE_CURRENT_BINARY_DIR}/package/project_config.cmake
+     "set(TARNWICK_SOURCE_DIR \"${CMAKE_CURRENT_SOURCE_DIR}\")\n"
+     "set(TARNWICK_CONFIGURE_EPOCH \"${TARNWICK_CONFIGURE_EPOCH}\")\n"
+     "include(\"${CMAKE_CURRENT_SOURCE_DIR}/cmake/package/source_date.cmake\")\n")
+set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_CURRENT_BINARY_DIR}/package/project_config.cmake)
+set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_CURRENT_SOURCE_DIR}/cmake/package/staged_times.cmake)
+set(CPACK_POST_BUILD_SCRIPTS ${CMAKE_CURRENT_SOURCE_DIR}/cmake/package/member_modes.cmake)
 include(CPack)

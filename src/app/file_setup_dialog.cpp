@@ -3,11 +3,13 @@
 #include "app/file_setup_dialog.h"
 
 #include <cstdio>
+#include <string>
 #include <string_view>
 
 #include "app/prompts.h"
 #include "app/screen_title.h"
 #include "data/text_field.h"
+#include "pc/home_folder.h"
 
 namespace {
 
@@ -15,6 +17,14 @@ constexpr std::size_t output_name_limit = 76;  // room for the 4-character exten
 
 bool is_stop_name(std::string_view name) {
   return equals_ignoring_case(name, "exit") || equals_ignoring_case(name, "quit");
+}
+
+// The answer with a leading "~" or "~user" expanded as a shell does, when
+// the expanded name fits within limit bytes; otherwise the answer as typed.
+std::string with_home_expanded(std::string_view answer, std::size_t limit) {
+  std::string expanded;
+  if (expand_home(answer, expanded) && expanded.size() <= limit) return expanded;
+  return std::string(answer);
 }
 
 void show_title_screen() {
@@ -30,7 +40,8 @@ status_code ask_source(run_settings& settings) {
   text_field<file_name_capacity> answer{};
   status_code status =
       prompt_string(prompt.data(), answer.data(), file_name_capacity, line_completion::file_names);
-  if (status == status_go_on) set_text(settings.source_file, text_of(answer));
+  if (status == status_go_on)
+    set_text(settings.source_file, with_home_expanded(text_of(answer), file_name_capacity));
   if (status == status_nothing) status = status_go_on;
   if (status == status_go_on && is_stop_name(text_of(settings.source_file))) status = status_exit;
   return status;
@@ -43,7 +54,8 @@ status_code ask_output(run_settings& settings, bool& default_kept) {
   text_field<output_name_limit> answer{};
   status_code status =
       prompt_string(prompt.data(), answer.data(), output_name_limit, line_completion::file_names);
-  if (status == status_go_on) set_text(settings.output_file, text_of(answer));
+  if (status == status_go_on)
+    set_text(settings.output_file, with_home_expanded(text_of(answer), output_name_limit));
   if (status == status_nothing) {
     status = status_go_on;
     default_kept = true;

@@ -5,6 +5,7 @@
 #include <cfloat>
 #include <charconv>
 #include <cstring>
+#include <cwchar>
 #include <string_view>
 
 #include "data/text_field.h"
@@ -119,6 +120,25 @@ float real_value(std::string_view text) {
   return negative ? -value : value;
 }
 
+// The length of the longest start of text, at most limit bytes, that ends
+// between two characters of the locale's multibyte encoding. A byte that
+// starts no valid character counts as one character.
+std::size_t whole_characters(std::string_view text, std::size_t limit) {
+  std::mbstate_t state{};
+  std::size_t at = 0;
+  while (at < text.size()) {
+    std::size_t length = std::mbrlen(text.data() + at, text.size() - at, &state);
+    if (length == static_cast<std::size_t>(-1) || length == static_cast<std::size_t>(-2) ||
+        length == 0) {
+      state = std::mbstate_t{};  // an invalid or unfinished sequence: its first byte stands alone
+      length = 1;
+    }
+    if (at + length > limit) return at;
+    at += length;
+  }
+  return at;
+}
+
 }  // namespace
 
 status_code prompt_string(const char* prompt, char* answer, std::size_t limit,
@@ -126,11 +146,11 @@ status_code prompt_string(const char* prompt, char* answer, std::size_t limit,
   answer[0] = '\0';
   console_line line;
   if (!ask(prompt, line, completion)) return status_exit;  // end of input
-  std::size_t kept = 0;
-  for (std::size_t i = 0; line.text[i] != '\0' && kept < limit; ++i) {
-    if (line.text[i] == ' ' && kept == 0) continue;  // leading spaces only
-    answer[kept++] = line.text[i];
-  }
+  std::size_t start = 0;
+  while (line.text[start] == ' ') ++start;  // leading spaces only
+  std::string_view typed(line.text.data() + start);
+  std::size_t kept = whole_characters(typed, limit);  // no character cut in two
+  std::memcpy(answer, typed.data(), kept);
   answer[kept] = '\0';
   if (kept == 0) return status_nothing;
   return stop_word_status(std::string_view(answer, kept));

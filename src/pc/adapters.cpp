@@ -3,7 +3,6 @@
 #include "pc/adapters.h"
 
 #include <array>
-#include <cctype>
 #include <cstdio>
 #include <cstring>
 
@@ -26,7 +25,8 @@ constexpr std::array<uint32_t, 16> palette16{
 
 bool same_word(const char* a, const char* b) {
   for (; *a && *b; ++a, ++b) {
-    if (std::tolower(static_cast<unsigned char>(*a)) != *b) return false;
+    const char lower = (*a >= 'A' && *a <= 'Z') ? static_cast<char>(*a - 'A' + 'a') : *a;
+    if (lower != *b) return false;  // ASCII case only, whatever the locale
   }
   return *a == *b;
 }

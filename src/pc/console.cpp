@@ -10,6 +10,7 @@
 #include <cerrno>
 #include <cstdarg>
 #include <cstdio>
+#include <cwchar>
 #include <string>
 
 #include "pc/console_tty.h"
@@ -99,7 +100,7 @@ struct output_state {
   // shows again while the user edits.
   std::array<char, 256> open_line{};
   std::size_t open_length = 0;
-  bool open_line_plain = true;  // printable ASCII only and not cut
+  bool open_line_plain = true;  // no control character and not cut
 };
 
 output_state output;
@@ -109,7 +110,8 @@ void track_open_line(std::string_view text) {
     if (c == '\n') {
       output.open_length = 0;
       output.open_line_plain = true;
-    } else if (c < ' ' || c > '~' || output.open_length + 1 >= output.open_line.size()) {
+    } else if ((c >= 0 && c < ' ') || c == 0x7F ||
+               output.open_length + 1 >= output.open_line.size()) {
       output.open_line_plain = false;
     } else {
       output.open_line[output.open_length++] = c;
@@ -140,18 +142,34 @@ int terminal_columns() {
   return 80;
 }
 
+// The columns the open line takes on the terminal: its characters in the
+// locale (a file name in the brackets may be any), or -1 when it holds a
+// byte that is no character there or one that cannot be shown.
+int open_line_columns() {
+  std::string_view open(output.open_line.data(), output.open_length);
+  bool ascii = true;
+  for (char c : open) ascii = ascii && static_cast<unsigned char>(c) < 0x80;
+  if (ascii) return static_cast<int>(open.size());
+  std::mbstate_t state{};
+  const char* from = output.open_line.data();
+  std::array<wchar_t, 256> wide{};
+  std::size_t count = std::mbsrtowcs(wide.data(), &from, wide.size() - 1, &state);
+  if (count == static_cast<std::size_t>(-1) || from != nullptr) return -1;
+  return wcswidth(wide.data(), count);
+}
+
 // The prompt for the line editor: the open line, if it can be shown again
 // in place, else nothing.
 const char* editor_prompt() {
-  if (!output.open_line_plain || static_cast<int>(output.open_length) >= terminal_columns())
-    return "";
+  const int columns = open_line_columns();
+  if (!output.open_line_plain || columns < 0 || columns >= terminal_columns()) return "";
   write_out("\r");
   return output.open_line.data();
 }
 
 // The question being asked: the open line up to the bracketed current
 // value, without the spaces before it ("Source file" for "Source file
-// [in.vel]: "). The open line keeps printable characters only, and the
+// [in.vel]: "). The open line keeps no control character, and the
 // question comes from the program's own text, so the typed value in the
 // brackets never changes it.
 std::string_view asked_question() {

@@ -6,6 +6,8 @@
 
 #include <algorithm>
 
+#include "pc/home_folder.h"
+
 namespace {
 
 struct folder_closer {
@@ -34,6 +36,10 @@ file_completion complete_file_name(std::string_view typed) {
   std::string folder =
       slash == std::string_view::npos ? std::string() : std::string(typed.substr(0, slash + 1));
   std::string_view part = slash == std::string_view::npos ? typed : typed.substr(slash + 1);
+  // A folder typed as "~/" or "~user/" is read where the shell would read it;
+  // the typed text stays as it is.
+  std::string expanded;
+  if (expand_home(folder, expanded)) folder = expanded;
   folder_closer open{opendir(folder.empty() ? "." : folder.c_str())};
   if (open.dir == nullptr) return result;
   // Every match counts for the common beginning; only the first ones are kept

@@ -16,6 +16,7 @@ constexpr std::size_t completion_candidate_limit = 200;
 // one path whose last part is completed from the entries of its folder. A
 // single match gets '/' after a folder; several matches give their common
 // beginning. Hidden entries count only when the typed part starts with '.'.
+// A path that starts with "~/" or "~user/" is read in that home folder.
 file_completion complete_file_name(std::string_view typed);
 
 // The name as a listing shows it, escaped as "ls -b" does in the C locale:

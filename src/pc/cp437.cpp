@@ -1,8 +1,11 @@
-// Code page 437, upper half, as Unicode code points.
+// Code page 437, upper half, as Unicode code points, both ways.
 #include "pc/cp437.h"
 
 #include <array>
 #include <cstdint>
+#include <cwchar>
+
+#include "pc/character_type.h"
 
 namespace {
 
@@ -39,6 +42,13 @@ void append_utf8(std::string& out, char32_t c) {
   }
 }
 
+// The code page 437 byte of a code point above ASCII, or the substitute.
+char cp437_byte(char32_t c) {
+  for (std::size_t i = 0; i < upper_half.size(); ++i)
+    if (upper_half[i] == c) return static_cast<char>(0x80 + i);
+  return static_cast<char>(cp437_substitute);
+}
+
 }  // namespace
 
 std::string cp437_to_utf8(std::string_view text) {
@@ -53,6 +63,34 @@ std::string cp437_to_utf8(std::string_view text) {
     } else if (byte == '\n' || byte == '\t') {
       out += ch;
     }
+  }
+  return out;
+}
+
+std::string cp437_from_locale(std::string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  std::mbstate_t state{};
+  std::size_t at = 0;
+  while (at < text.size()) {
+    const auto first = static_cast<unsigned char>(text[at]);
+    if (first < 0x80) {  // ASCII is the same in every locale glibc has
+      out += text[at++];
+      state = std::mbstate_t{};
+      continue;
+    }
+    wchar_t wide = 0;
+    std::size_t length = user_mbrtowc(&wide, text.data() + at, text.size() - at, &state);
+    if (length == static_cast<std::size_t>(-1) || length == static_cast<std::size_t>(-2) ||
+        length == 0) {
+      out += static_cast<char>(cp437_substitute);
+      state = std::mbstate_t{};
+      ++at;
+      continue;
+    }
+    const auto code = static_cast<char32_t>(wide);
+    out += code < 0x80 ? static_cast<char>(code) : cp437_byte(code);
+    at += length;
   }
   return out;
 }

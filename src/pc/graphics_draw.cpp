@@ -149,8 +149,12 @@ void putimage(int16_t left, int16_t top, const void* buffer, int16_t operation) 
 frame_view current_frame() {
   const graphics_state& g = graphics();
   if (g.adapter == nullptr) return frame_view{};
-  return frame_view{g.pixels.data(),       g.adapter->width,       g.adapter->height,
-                    g.adapter->max_colour, g.adapter->aspect_rows, g.adapter->aspect_cols};
+  return frame_view{g.pixels,
+                    g.adapter->width,
+                    g.adapter->height,
+                    g.adapter->max_colour,
+                    g.adapter->aspect_rows,
+                    g.adapter->aspect_cols};
 }
 
 uint8_t getpixel(int16_t x, int16_t y) {

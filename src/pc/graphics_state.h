@@ -19,7 +19,7 @@ struct text_settings {
 struct graphics_state {
   const adapter_mode* adapter = nullptr;  // nullptr before the first start
   bool running = false;
-  std::array<uint8_t, adapter_max_pixels> pixels{};
+  uint8_t* pixels = nullptr;  // the framebuffer, adapter_max_pixels bytes (set by graphics())
   viewporttype view;
   int16_t colour = 0;
   int16_t background = 0;

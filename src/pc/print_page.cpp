@@ -11,6 +11,7 @@
 #include <array>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <vector>
 
 #include "pc/adapters.h"
@@ -27,8 +28,6 @@ constexpr double largest_font_size = 10.0;  // 80 columns take about 482 points
 constexpr double smallest_font_size = 3.0;
 constexpr double line_spacing = 1.2;
 constexpr const char* header_face = "DejaVu Sans Mono";
-// About 300 dots per inch across the printed width (7.3 inches).
-constexpr int target_image_width = 2180;
 
 // The header as UTF-8 lines, tabs expanded to columns of eight.
 std::vector<std::string> header_lines(std::string_view header) {
@@ -90,13 +89,20 @@ cairo_surface_t* picture_surface(const frame_view& frame) {
   cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, width, height);
   if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS) return surface;
   cairo_surface_flush(surface);
+  std::array<uint32_t, 256> ink{};
+  for (std::size_t i = 0; i < ink.size(); ++i)
+    ink[i] = page_ink(static_cast<uint8_t>(i), frame.max_colour);
   unsigned char* data = cairo_image_surface_get_data(surface);
   const int stride = cairo_image_surface_get_stride(surface);
-  for (int y = 0; y < height; ++y) {
-    auto* row = reinterpret_cast<uint32_t*>(data + static_cast<std::ptrdiff_t>(y) * stride);
-    const uint8_t* source =
-        frame.pixels + static_cast<std::ptrdiff_t>(y / repeat.down) * frame.width;
-    for (int x = 0; x < width; ++x) row[x] = page_ink(source[x / repeat.across], frame.max_colour);
+  for (int y = 0; y < frame.height; ++y) {
+    unsigned char* first = data + static_cast<std::ptrdiff_t>(y) * repeat.down * stride;
+    auto* row = reinterpret_cast<uint32_t*>(first);
+    const uint8_t* source = frame.pixels + static_cast<std::ptrdiff_t>(y) * frame.width;
+    for (int x = 0; x < frame.width; ++x)
+      for (int i = 0; i < repeat.across; ++i) *row++ = ink[source[x]];
+    for (int copy = 1; copy < repeat.down; ++copy)
+      std::memcpy(first + static_cast<std::ptrdiff_t>(copy) * stride, first,
+                  static_cast<std::size_t>(width) * 4);
   }
   cairo_surface_mark_dirty(surface);
   return surface;
@@ -148,11 +154,7 @@ void release_font_caches() {
 }  // namespace
 
 pixel_repeat page_pixel_repeat(const frame_view& frame) {
-  const int cols = std::max<int>(1, frame.aspect_cols);
-  const int rows = std::max<int>(1, frame.aspect_rows);
-  const int shown_width = std::max<int>(1, frame.width) * cols;
-  const int k = std::max(1, (target_image_width + shown_width - 1) / shown_width);
-  return pixel_repeat{k * cols, k * rows};
+  return pixel_repeat{std::max<int>(1, frame.aspect_cols), std::max<int>(1, frame.aspect_rows)};
 }
 
 uint32_t page_ink(uint8_t index, int16_t max_colour) {

@@ -8,10 +8,10 @@
 #include "pc/graphics.h"
 
 // How many times the embedded image repeats each screen pixel across and
-// down: a whole number k times the adapter's aspect (k * aspect_cols across,
-// k * aspect_rows down), with k chosen so that the picture has about 300
-// dots per inch on the page. It stays sharp even where a viewer or printer
-// smooths images.
+// down: the adapter's pixel shape (aspect_cols across, aspect_rows down), so
+// that the image is the adapter's frame at its aspect and no larger. The page
+// scales it up with the nearest-pixel filter (the PDF asks viewers and
+// printers not to smooth it), so every screen pixel stays a sharp block.
 struct pixel_repeat {
   int across = 1, down = 1;
 };

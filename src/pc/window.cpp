@@ -16,6 +16,7 @@
 #include <cstring>
 
 #include "pc/adapters.h"
+#include "pc/character_type.h"
 #include "pc/console.h"
 #include "pc/display_loss.h"
 #include "pc/window_keys.h"
@@ -63,13 +64,17 @@ struct window_state {
   window_frame_size frame = usual_window_frame;  // the window system's borders, once seen
   uint8_t typed_echo = 0;                        // text that repeats the last key press's character
   window_geometry geometry;
-  std::array<uint32_t, adapter_max_pixels> rgb{};
+  window_key last_pressed;  // the key press whose text may follow
 };
 
 window_state& state() {
   static window_state s;
   return s;
 }
+
+// The picture in the window's colours. Apart from the window's state, and
+// all zero at start, so that it takes no room in the program's file.
+std::array<uint32_t, adapter_max_pixels> window_rgb;
 
 int picture_w(const frame_view& frame) {
   return frame.width * frame.aspect_cols;
@@ -129,12 +134,26 @@ int x_socket_of(SDL_Window* window) {
   return ConnectionNumber(info.info.x11.display);
 }
 
+// Under a UTF-8 locale Xlib stores WM_NAME in an encoding of its own that
+// older window managers and tools cannot read; a title in ASCII (as all the
+// program's titles are) is stored again as the plain STRING every X client
+// reads. _NET_WM_NAME stays as SDL set it.
+void store_plain_window_name(SDL_Window* window, const char* title) {
+  for (const char* c = title; *c != '\0'; ++c)
+    if (static_cast<unsigned char>(*c) >= 0x80) return;
+  SDL_SysWMinfo info;
+  SDL_VERSION(&info.version);
+  if (!SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) return;
+  XStoreName(info.info.x11.display, info.info.x11.window, title);
+}
+
 bool create_window(const char* title, const frame_view& frame, char* reason, std::size_t size) {
   window_state& s = state();
   const window_place place = first_place(frame);
   s.window = SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, place.w,
                               place.h, SDL_WINDOW_RESIZABLE);
   if (!s.window) return failed(reason, size);
+  store_plain_window_name(s.window, title);
   s.x_socket = x_socket_of(s.window);
   fit_real_frame(frame);
   // SDL's software renderer on the window's own framebuffer: no OpenGL
@@ -155,8 +174,8 @@ void upload(const frame_view& frame) {
   for (int i = 0; i < 16; ++i) {
     colours[i] = 0xFF000000u | adapter_rgb(frame.max_colour, static_cast<uint8_t>(i));
   }
-  for (int i = 0; i < count; ++i) s.rgb[i] = colours[frame.pixels[i] & 15];
-  SDL_UpdateTexture(s.texture, nullptr, s.rgb.data(), frame.width * 4);
+  for (int i = 0; i < count; ++i) window_rgb[i] = colours[frame.pixels[i] & 15];
+  SDL_UpdateTexture(s.texture, nullptr, window_rgb.data(), frame.width * 4);
 }
 
 void draw(const frame_view& frame) {
@@ -181,6 +200,7 @@ window_key key_of(const SDL_KeyboardEvent& event) {
   key.shift = (event.keysym.mod & KMOD_SHIFT) != 0;
   key.ctrl = (event.keysym.mod & KMOD_CTRL) != 0;
   key.alt = (event.keysym.mod & KMOD_ALT) != 0;
+  key.alt_gr = (event.keysym.mod & (KMOD_MODE | KMOD_RALT)) != 0;
   key.num_lock = (event.keysym.mod & KMOD_NUM) != 0;
   return key;
 }
@@ -309,11 +329,12 @@ bool take_event(const SDL_Event& event, const frame_view& frame, key_codes& key)
       if (is_redraw(event.window)) draw(frame);
       return false;
     case SDL_KEYDOWN:
-      key = window_key_codes(key_of(event.key));
+      s.last_pressed = key_of(event.key);
+      key = window_key_codes(s.last_pressed);
       s.typed_echo = key.count == 1 && key.codes[0] > ' ' ? key.codes[0] : 0;
       return key.count > 0;
     case SDL_TEXTINPUT:
-      key = window_text_codes(event.text.text);
+      key = window_text_codes(event.text.text, s.last_pressed);
       if (key.count == 1 && key.codes[0] == s.typed_echo) key.count = 0;
       s.typed_echo = 0;
       return key.count > 0;
@@ -434,7 +455,16 @@ bool window_open(const char* title, const frame_view& frame, char* reason, std::
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");  // the window's pixels are X's own
   SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
-  if (!start_video(reason, size)) return false;
+  // SDL reads the window's typed text through the X input method in the
+  // character type of the moment; in a UTF-8 one it reads past a buffer of
+  // its own when a key of a non-Latin layout is typed. In "C" the text of
+  // every key still arrives as UTF-8, so the window holds "C" while open;
+  // the user's character type stays in use for file names meanwhile.
+  hold_c_character_type();
+  if (!start_video(reason, size)) {
+    release_c_character_type();
+    return false;
+  }
   s.video_started = true;
   SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);  // nothing typed before belongs to this window
   if (!create_window(title, frame, reason, size)) {
@@ -458,6 +488,7 @@ void window_close() {
   s.video_started = false;
   s.closed = false;
   s.x_socket = -1;
+  release_c_character_type();
 }
 
 void window_present(const frame_view& frame) {
@@ -514,7 +545,9 @@ void window_set_title(const char* title) {
   if (window == nullptr || display_gone()) return;
   // Set before every key read: only a title that changed goes to the window
   // system (SDL keeps the current one, so the comparison costs no request).
-  if (std::strcmp(SDL_GetWindowTitle(window), title) != 0) SDL_SetWindowTitle(window, title);
+  if (std::strcmp(SDL_GetWindowTitle(window), title) == 0) return;
+  SDL_SetWindowTitle(window, title);
+  store_plain_window_name(window, title);
 }
 
 bool window_display_lost() {

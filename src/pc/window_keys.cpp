@@ -2,6 +2,7 @@
 #include "pc/window_keys.h"
 
 #include <array>
+#include <string_view>
 
 #include "pc/keyboard.h"
 
@@ -15,7 +16,16 @@ constexpr uint16_t insert = 73, home = 74, page_up = 75, del = 76, end = 77, pag
 constexpr uint16_t right = 79, left = 80, down = 81, up = 82;
 constexpr uint16_t kp_divide = 84, kp_multiply = 85, kp_minus = 86, kp_plus = 87, kp_enter = 88;
 constexpr uint16_t kp_1 = 89, kp_period = 99;
+constexpr uint16_t a = 4, z = 29, one = 30, slash = 56;
 }  // namespace usage
+
+// The US layout from usage 30 ('1') to usage 56 ('/'), plain and shifted;
+// usage 50 (the key left of Enter on non-US boards) has no US character.
+using namespace std::string_view_literals;
+constexpr std::string_view us_plain = "1234567890\r\x1b\b\t -=[]\\\0;'`,./"sv;
+constexpr std::string_view us_shifted = "!@#$%^&*()\r\x1b\b\t _+{}|\0:\"~<>?"sv;
+static_assert(us_plain.size() == usage::slash - usage::one + 1, "one character a usage");
+static_assert(us_shifted.size() == us_plain.size(), "one character a usage");
 
 constexpr uint8_t ctrl_f1 = 0x5E, alt_f1 = 0x68, shift_tab = 0x0F;
 
@@ -119,8 +129,10 @@ key_codes other_key(const window_key& key) {
     default:
       break;
   }
-  if (key.ctrl && key.layout_char >= 'a' && key.layout_char <= 'z') {
-    return character(static_cast<uint8_t>(key.layout_char - 'a' + 1));
+  if (key.ctrl) {
+    const uint8_t letter =
+        key.layout_char != 0 ? key.layout_char : us_layout_char(key.usage, false);
+    if (letter >= 'a' && letter <= 'z') return character(static_cast<uint8_t>(letter - 'a' + 1));
   }
   return key_codes{};
 }
@@ -139,4 +151,22 @@ key_codes window_text_codes(const char* text) {
   const auto first = static_cast<unsigned char>(text[0]);
   if (first == 0 || first > 126 || text[1] != '\0') return key_codes{};
   return character(first);
+}
+
+key_codes window_text_codes(const char* text, const window_key& pressed) {
+  if (text == nullptr || text[0] == '\0') return key_codes{};
+  if (static_cast<unsigned char>(text[0]) < 0x80) return window_text_codes(text);
+  if (pressed.alt_gr) return key_codes{};
+  const uint8_t us = us_layout_char(pressed.usage, pressed.shift);
+  return us > ' ' && us <= '~' ? character(us) : key_codes{};
+}
+
+uint8_t us_layout_char(uint16_t key_usage, bool shift) {
+  if (key_usage >= usage::a && key_usage <= usage::z)
+    return static_cast<uint8_t>((shift ? 'A' : 'a') + (key_usage - usage::a));
+  if (key_usage >= usage::one && key_usage <= usage::slash) {
+    const std::string_view row = shift ? us_shifted : us_plain;
+    return static_cast<uint8_t>(row[key_usage - usage::one]);
+  }
+  return 0;
 }

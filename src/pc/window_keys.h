@@ -16,15 +16,28 @@ struct window_key {
   bool shift = false;
   bool ctrl = false;
   bool alt = false;
+  bool alt_gr = false;  // the layout's third level (AltGr) is held
   bool num_lock = false;
 };
 
 // The codes of a key press: none (a typed character that arrives as text,
 // or a key the PC keyboard has no code for), one character code, or 0 and
 // a scan code. Keypad keys give their character when Num Lock or Shift
-// (not both) is on, else the extended key.
+// (not both) is on, else the extended key. Ctrl with a letter key gives the
+// letter's control code; a key whose character in the layout is not ASCII
+// counts as the letter it bears on a US keyboard.
 key_codes window_key_codes(const window_key& key);
 
 // The code of typed text (UTF-8): ASCII characters 1 to 126 give their code;
 // anything else gives none.
 key_codes window_text_codes(const char* text);
+
+// The code of text typed by the key press pressed: as window_text_codes for
+// ASCII; a character that is not ASCII, typed without AltGr, gives the
+// character of the same key on a US layout (with Shift, its shifted one),
+// so that the letter commands work under any layout.
+key_codes window_text_codes(const char* text, const window_key& pressed);
+
+// The character of a key (by its usage) on a US layout, shifted or not; 0
+// for a key that has none.
+uint8_t us_layout_char(uint16_t usage, bool shift);

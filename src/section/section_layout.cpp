@@ -80,7 +80,7 @@ void lay_out_readout_box(const plot_layout& layout, readout_box& box) {
 
 float leading_number(const char* text) {
   const char* p = text;
-  while (std::isspace(static_cast<unsigned char>(*p))) ++p;
+  while (*p == ' ' || (*p >= '\t' && *p <= '\r')) ++p;  // blanks of the "C" locale
   const char* start = p;
   if (*p == '+' || *p == '-') ++p;
   bool digits = false;

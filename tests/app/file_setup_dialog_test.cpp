@@ -4,8 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 
+#include "locale_for_test.h"
 #include "pc/test_hooks.h"
 
 namespace {
@@ -110,6 +112,52 @@ TEST(file_setup_cycles, exit_typed_as_a_source_name_ends_the_program) {
   console_install_script("eXit\n");
   EXPECT_EQ(file_setup_dialog(settings), status_exit);
   EXPECT_EQ(std::string(settings.source_file.data()), "line1.vel");
+}
+
+}  // namespace
+
+// ---- Names in the user's locale and home folders ----
+
+namespace {
+
+TEST(file_setup_limits, a_cut_never_splits_a_character_of_the_locale) {
+  ctype_locale utf8;
+  if (!utf8.active()) GTEST_SKIP() << "no C.UTF-8 locale";
+  // 79 + 2 bytes: the accented letter would pass the 80-byte field, and
+  // 75 + 2 the 76 bytes before the extension.
+  const std::string source = std::string(79, 's') + "\xC3\xA9",
+                    output = std::string(75, 'o') + "\xC3\xA9";
+  console_install_script(source + "\n" + output + "\nd\n");
+  run_settings settings;
+  EXPECT_EQ(file_setup_dialog(settings), status_go_on);
+  EXPECT_EQ(std::string(settings.source_file.data()), std::string(79, 's'));
+  EXPECT_EQ(std::string(settings.output_file.data()), std::string(75, 'o') + ".def");
+  // Whole characters up to the limit stay.
+  console_install_script(std::string(78, 's') + "\xC3\xA9\xC3\xA9\n" + "none\n");
+  EXPECT_EQ(file_setup_dialog(settings), status_go_on);
+  EXPECT_EQ(std::string(settings.source_file.data()), std::string(78, 's') + "\xC3\xA9");
+}
+
+TEST(file_setup_home, a_leading_tilde_is_the_home_folder_when_it_fits) {
+  const char* saved = std::getenv("HOME");
+  const std::string old_home = saved != nullptr ? saved : "";
+  setenv("HOME", "/home/tester", 1);
+  run_settings settings;
+  console_install_script("~/line1.vel\n~/out\ni\n");
+  EXPECT_EQ(file_setup_dialog(settings), status_go_on);
+  EXPECT_EQ(std::string(settings.source_file.data()), "/home/tester/line1.vel");
+  EXPECT_EQ(std::string(settings.output_file.data()), "/home/tester/out.iso");
+  // Not at the start, or an expansion past the limit: kept as typed.
+  const std::string deep = "/" + std::string(75, 'h');
+  setenv("HOME", deep.c_str(), 1);
+  console_install_script("a~/b.vel\n~/out\ni\n");
+  EXPECT_EQ(file_setup_dialog(settings), status_go_on);
+  EXPECT_EQ(std::string(settings.source_file.data()), "a~/b.vel");
+  EXPECT_EQ(std::string(settings.output_file.data()), "~/out.iso");
+  if (saved != nullptr)
+    setenv("HOME", old_home.c_str(), 1);
+  else
+    unsetenv("HOME");
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -109,6 +110,73 @@ TEST(window_keys, typed_text_gives_its_ascii_code_only) {
   EXPECT_EQ(codes_of(window_text_codes("ab")), "");
   EXPECT_EQ(codes_of(window_text_codes("")), "");
   EXPECT_EQ(codes_of(window_text_codes(nullptr)), "");
+}
+
+}  // namespace
+
+namespace {
+
+window_key pressed(uint16_t usage, uint8_t layout_char, unsigned mods) {
+  window_key key;
+  key.usage = usage;
+  key.layout_char = layout_char;
+  key.shift = (mods & shift) != 0;
+  key.ctrl = (mods & ctrl) != 0;
+  key.alt = (mods & alt) != 0;
+  return key;
+}
+
+constexpr uint16_t usage_q = 20, usage_z = 29, usage_y = 28, usage_e = 8, usage_2 = 31;
+constexpr uint16_t usage_semicolon = 51, usage_slash = 56, usage_non_us_hash = 50;
+
+TEST(window_keys_any_layout, text_that_is_not_ascii_is_the_us_character_of_its_key) {
+  struct text_case {
+    const char* text;
+    window_key key;
+    std::string expected;
+  };
+  window_key alt_gr_e = pressed(usage_e, 'e', none);
+  alt_gr_e.alt_gr = true;
+  window_key alt_gr_q = pressed(usage_q, 'q', none);
+  alt_gr_q.alt_gr = true;
+  const std::vector<text_case> cases{
+      {"\xD0\xB9", pressed(usage_q, 0, none), "q"},          // Russian й on the Q key
+      {"\xD0\x99", pressed(usage_q, 0, shift), "Q"},         // Й with Shift
+      {"\xD1\x8F", pressed(usage_z, 0, none), "z"},          // я on the Z key
+      {"\xD0\xB6", pressed(usage_semicolon, 0, none), ";"},  // ж on the ; key: F1's code
+      {"\xD0\xB6", pressed(usage_semicolon, 0, shift), ":"},
+      {"\xC3\xB6", pressed(usage_semicolon, 0, none), ";"},   // German ö
+      {"\x2E", pressed(usage_slash, '.', none), "."},         // ASCII text stays itself
+      {"\"", pressed(usage_2, '2', shift), "\""},             // German Shift+2
+      {"@", alt_gr_q, "@"},                                   // German AltGr+Q
+      {"\xE2\x82\xAC", alt_gr_e, ""},                         // AltGr+E: € gives nothing
+      {"\xC2\xA7", pressed(usage_non_us_hash, 0, none), ""},  // no US character
+      {"", pressed(usage_q, 0, none), ""},
+  };
+  for (const text_case& c : cases)
+    EXPECT_EQ(codes_of(window_text_codes(c.text, c.key)), c.expected) << c.text;
+  EXPECT_EQ(codes_of(window_text_codes(nullptr, pressed(usage_q, 0, none))), "");
+}
+
+TEST(window_keys_any_layout, ctrl_with_a_key_of_no_ascii_character_uses_its_us_letter) {
+  EXPECT_EQ(codes_of(window_key_codes(pressed(usage_z, 0, ctrl))), "\x1a");  // Russian я
+  EXPECT_EQ(codes_of(window_key_codes(pressed(usage_y, 0, ctrl))), "\x19");
+  // The layout's own letter wins where it has one (German Z sits on the Y key).
+  EXPECT_EQ(codes_of(window_key_codes(pressed(usage_y, 'z', ctrl))), "\x1a");
+  EXPECT_EQ(codes_of(window_key_codes(pressed(usage_semicolon, 0, ctrl))), "");
+}
+
+TEST(window_keys_any_layout, us_layout_characters_of_the_main_block) {
+  EXPECT_EQ(us_layout_char(4, false), 'a');
+  EXPECT_EQ(us_layout_char(29, true), 'Z');
+  EXPECT_EQ(us_layout_char(30, false), '1');
+  EXPECT_EQ(us_layout_char(39, true), ')');
+  EXPECT_EQ(us_layout_char(53, false), '`');
+  EXPECT_EQ(us_layout_char(53, true), '~');
+  EXPECT_EQ(us_layout_char(usage_slash, true), '?');
+  EXPECT_EQ(us_layout_char(usage_non_us_hash, false), 0);
+  EXPECT_EQ(us_layout_char(3, false), 0);
+  EXPECT_EQ(us_layout_char(57, false), 0);  // Caps Lock
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
+#include <vector>
 
 extern char** environ;
 
@@ -34,8 +35,19 @@ void drop_display() {
   unsetenv("WAYLAND_DISPLAY");
 }
 
-[[noreturn]] void exec_child(const std::string& program, const std::string& folder,
-                             const std::string& input, const std::string& errors, int out_fd) {
+void change_environment(const std::vector<std::string>& environment) {
+  for (const std::string& entry : environment) {
+    std::size_t equals = entry.find('=');
+    if (equals == std::string::npos)
+      unsetenv(entry.c_str());
+    else
+      setenv(entry.substr(0, equals).c_str(), entry.c_str() + equals + 1, 1);
+  }
+}
+
+[[noreturn]] void exec_child(const std::vector<std::string>& command, const std::string& folder,
+                             const std::string& input, const std::string& errors, int out_fd,
+                             const std::vector<std::string>& environment) {
   int in_fd = open(input.c_str(), O_RDONLY);
   int err_fd = open(errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
   if (in_fd < 0 || err_fd < 0 || chdir(folder.c_str()) != 0) _exit(127);
@@ -43,8 +55,11 @@ void drop_display() {
   dup2(out_fd, STDOUT_FILENO);
   dup2(err_fd, STDERR_FILENO);
   drop_display();
-  char* argv[] = {const_cast<char*>(program.c_str()), nullptr};
-  execve(program.c_str(), argv, environ);
+  change_environment(environment);
+  std::vector<char*> argv;
+  for (const std::string& word : command) argv.push_back(const_cast<char*>(word.c_str()));
+  argv.push_back(nullptr);
+  execve(command[0].c_str(), argv.data(), environ);
   _exit(127);
 }
 
@@ -62,7 +77,13 @@ void copy_into(const std::string& from, const std::string& folder, const std::st
 
 program_run run_program(const std::string& program, const std::string& folder,
                         const std::string& script) {
+  return run_program(std::vector<std::string>{program}, folder, script);
+}
+
+program_run run_program(const std::vector<std::string>& command, const std::string& folder,
+                        const std::string& script, const std::vector<std::string>& environment) {
   program_run run;
+  if (command.empty()) return run;
   std::string input = folder + "/.script", errors = folder + "/.stderr";
   write_file(input, script);
   int pipe_fds[2];
@@ -70,7 +91,7 @@ program_run run_program(const std::string& program, const std::string& folder,
   pid_t child = fork();
   if (child == 0) {
     close(pipe_fds[0]);
-    exec_child(program, folder, input, errors, pipe_fds[1]);
+    exec_child(command, folder, input, errors, pipe_fds[1], environment);
   }
   close(pipe_fds[1]);
   auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(deadline_seconds);

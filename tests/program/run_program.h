@@ -3,6 +3,7 @@
 // input, in a fresh working folder, without a display; collects standard
 // output byte for byte, standard error and the exit status.
 #include <string>
+#include <vector>
 
 struct program_run {
   std::string out;        // standard output, byte for byte
@@ -21,3 +22,9 @@ void copy_into(const std::string& from, const std::string& folder, const std::st
 // program sees a non-terminal input that ends after the script).
 program_run run_program(const std::string& program, const std::string& folder,
                         const std::string& script);
+
+// The same with arguments after the program's name, and environment
+// variables set ("NAME=value") or removed ("NAME") in the child.
+program_run run_program(const std::vector<std::string>& command, const std::string& folder,
+                        const std::string& script,
+                        const std::vector<std::string>& environment = {});

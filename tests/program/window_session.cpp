@@ -152,3 +152,53 @@ TEST_F(window_session, window_shows_the_printed_screen_and_the_session_writes_it
 }
 
 }  // namespace
+
+namespace {
+
+// The output file of the scripted session that types keys after the first
+// pass's answers, leaves with Q and quits.
+std::string scripted_output(const std::string& keys) {
+  const std::string folder = make_work_folder();
+  copy_into(std::string(TARNWICK_SOURCE_DIR) + "/examples/line1.vel", folder, "line1.vel");
+  program_run run = run_program(
+      TARNWICK_BIN, folder, "line1.vel\nout\nd\n" + std::string(7, '\n') + keys + "quit\nexit\n");
+  EXPECT_EQ(run.exit_status, 0) << run.err;
+  const std::string out = read_file(folder + "/out.def");
+  folder_cleanup{folder};
+  return out;
+}
+
+// Under a Russian layout every letter key types Cyrillic: R (к), Q (й),
+// and Ctrl with the Z key (я) still act as on a US keyboard. R moves the
+// cursor onto a function, F7 opens it, F4 inserts a pair, Ctrl+Z takes it
+// back, Q goes back, F6 writes, Q leaves: the file is the one of the same
+// session without the insert.
+TEST_F(window_session, letter_commands_and_undo_work_under_a_russian_layout) {
+  if (!installed("/usr/bin/setxkbmap")) GTEST_SKIP() << "setxkbmap is not installed";
+  terminal_program program(TARNWICK_BIN, folder(), display());
+  ASSERT_TRUE(answer_first_pass(program));
+  const std::string id = window_id(display());
+  ASSERT_FALSE(id.empty()) << "no window appeared\n" << program.screen();
+  // Set while the program is connected: the virtual server goes back to its
+  // first keymap whenever its last client leaves.
+  ASSERT_EQ(std::system(("setxkbmap -display " + display() + " ru").c_str()), 0);
+  ASSERT_NE(command_output("xkbcomp -w 0 " + display() + " - 2>/dev/null").find("Cyrillic_shorti"),
+            std::string::npos)
+      << "the virtual X server did not take the Russian layout";
+  ASSERT_TRUE(send_keys(display(), id,
+                        key_list("Cyrillic_ka", 15) +
+                            "Left F7 F4 ctrl+Cyrillic_ya Cyrillic_shorti F6 Cyrillic_shorti"));
+  // The display setup again, after the section view.
+  ASSERT_TRUE(program.wait_for("output file in use: out.def")) << program.screen();
+  ASSERT_TRUE(program.wait_for("First CDP to display [1]: ")) << program.screen();
+  program.type("quit");
+  ASSERT_TRUE(program.wait_for("Source file [line1.vel]: ")) << program.screen();
+  program.type("exit");
+  EXPECT_EQ(program.wait_end(), 0) << program.screen();
+  const std::string written = read_file(folder() + "/out.def");
+  const std::string to_a_function = std::string(15, 'r') + std::string(1, '\0') + "K";
+  EXPECT_EQ(written, scripted_output(to_a_function + "Aq@q"));
+  EXPECT_NE(written, scripted_output(to_a_function + "A>q@q"));  // the insert changes the file
+}
+
+}  // namespace

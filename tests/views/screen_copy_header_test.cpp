@@ -7,6 +7,7 @@
 
 #include "data/run_settings.h"
 #include "data/velocity_function.h"
+#include "locale_for_test.h"
 #include "pc/graphics.h"
 #include "pc/test_machine.h"
 #include "section/plot/screen_copy.h"
@@ -120,6 +121,25 @@ TEST(screen_copy_header_lines, date_line_follows_the_clock) {
     EXPECT_EQ(test_printed_jobs()[0].header.substr(rule.size(), c.line.size() + 2),
               c.line + "\n\n");
   }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(screen_copy_header_lines, names_of_the_locale_are_printed_in_the_pc_character_set) {
+  ctype_locale utf8;
+  if (!utf8.active()) GTEST_SKIP() << "no C.UTF-8 locale";
+  start_on(driver_cga);
+  run_settings s = shown_section();
+  set_text(s.source_file, "v\xC3\xA9locit\xC3\xA9.vel");  // vélocité.vel
+  set_text(s.output_file, "\xD1\x81\xD0\xBA.iso");        // Cyrillic ск
+  print_screen_copy(s);
+  ASSERT_EQ(test_printed_jobs().size(), 1u);
+  const std::string& header = test_printed_jobs()[0].header;
+  EXPECT_NE(header.find("\nDATA FILE:  v\x82locit\x82.vel\nOUTPUT FILE: \xFE\xFE.iso\n"),
+            std::string::npos)
+      << header;
 }
 
 }  // namespace

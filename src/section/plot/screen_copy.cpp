@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "pc/clock.h"
+#include "pc/cp437.h"
 #include "pc/graphics.h"
 #include "pc/printer.h"
 
@@ -47,11 +48,15 @@ void write_date_line(std::FILE* prn, const clock_reading& now) {
   std::fprintf(prn, "%s\n\n", line.data());
 }
 
+// The file names are in the user's locale; the printer takes the PC
+// character set.
 void write_file_lines(std::FILE* prn, const run_settings& settings) {
   header_line line{};
-  std::snprintf(line.data(), line.size(), "DATA FILE:  %s", settings.source_file.data());
+  std::snprintf(line.data(), line.size(), "DATA FILE:  %s",
+                cp437_from_locale(settings.source_file.data()).c_str());
   std::fprintf(prn, "%s\n", line.data());
-  std::snprintf(line.data(), line.size(), "OUTPUT FILE: %s", settings.output_file.data());
+  std::snprintf(line.data(), line.size(), "OUTPUT FILE: %s",
+                cp437_from_locale(settings.output_file.data()).c_str());
   std::fprintf(prn, "%s\n", line.data());
 }
 

@@ -1,6 +1,7 @@
 # One set of libraries per deliverable, one library a room, each linked
 # against the rooms below it only:
-#   sys      POSIX helpers (whole writes, owned descriptors)
+#   sys      POSIX helpers (whole writes, owned descriptors, same files,
+#            ending signals held)
 #   data     the velocity data core: record and table, reader, writers, undo
 #            history; links the C++ runtime alone
 #   output   the output file of an edit (data, sys)
@@ -9,7 +10,9 @@
 #   plot     what both graphic views share (data, pc)
 #   funcedit the function view and editor (plot, data, pc)
 #   section  the section view and editor (funcedit, plot, output, app, data, pc)
-# The program entry, src/main.cpp, stands on section and app.
+# The program entry, src/main.cpp, stands on section and app; the second
+# program, tarnwick-convert (src/convert), on data alone; tarnwick186's
+# processor check (src/startup) on nothing (top-level CMakeLists.txt).
 function(tarnwick_glob out dir)
   file(GLOB _files CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/${dir}/*.cpp)
   set(${out} ${_files} PARENT_SCOPE)

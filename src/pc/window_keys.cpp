@@ -12,8 +12,9 @@ namespace {
 namespace usage {
 constexpr uint16_t enter = 40, escape = 41, backspace = 42, tab = 43;
 constexpr uint16_t f1 = 58, f10 = 67;
-constexpr uint16_t insert = 73, home = 74, page_up = 75, del = 76, end = 77, page_down = 78;
-constexpr uint16_t right = 79, left = 80, down = 81, up = 82;
+// The grey cursor block runs from insert to up: home, page up, delete, end,
+// page down, right, left and down lie between, in that order.
+constexpr uint16_t insert = 73, up = 82;
 constexpr uint16_t kp_divide = 84, kp_multiply = 85, kp_minus = 86, kp_plus = 87, kp_enter = 88;
 constexpr uint16_t kp_1 = 89, kp_period = 99;
 constexpr uint16_t a = 4, z = 29, one = 30, slash = 56;

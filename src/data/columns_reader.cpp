@@ -10,33 +10,6 @@
 
 namespace {
 
-constexpr bool is_separator(char c) {
-  return is_white_char(c) || c == ',';
-}
-
-// Splits line into at most 3 fields; returns how many there are, up to 4.
-std::size_t split_row(std::string_view line, std::array<std::string_view, 3>& fields) {
-  std::size_t count = 0, i = 0;
-  while (count < 4) {
-    while (i < line.size() && is_separator(line[i])) ++i;
-    if (i == line.size()) break;
-    std::size_t end = i;
-    while (end < line.size() && !is_separator(line[end])) ++end;
-    if (count < 3) fields[count] = line.substr(i, end - i);
-    ++count;
-    i = end;
-  }
-  return count;
-}
-
-std::string_view unquoted(std::string_view field) {
-  if (field.size() >= 2 && (field.front() == '"' || field.front() == '\'') &&
-      field.back() == field.front()) {
-    return field.substr(1, field.size() - 2);
-  }
-  return field;
-}
-
 enum class line_kind { end, skip, text, fault };
 
 // Reads the next whole line into the reader's text; lines longer than the
@@ -124,7 +97,7 @@ line_kind next_row(columns_reader& r, read_problem& problem) {
     if (kind == line_kind::skip) continue;
     if (kind != line_kind::text) return kind;
     std::array<std::string_view, 3> fields;
-    const std::size_t count = split_row(line, fields);
+    const std::size_t count = split_fields(line, fields);
     double ignored = 0.0;
     if (r.header_allowed && !decimal_field_value(fields[0], ignored)) {
       r.header_allowed = false;

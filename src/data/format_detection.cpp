@@ -11,35 +11,6 @@ namespace {
 
 using reader_tokens::skip_spaces_and_tabs;
 
-constexpr bool is_field_separator(char c) {
-  return is_white_char(c) || c == ',';
-}
-
-// Splits line into fields at runs of spaces, tabs and commas; stores at
-// most capacity of them and returns how many there are (up to capacity + 1).
-template <std::size_t capacity>
-std::size_t split_fields(std::string_view line, std::array<std::string_view, capacity>& fields) {
-  std::size_t count = 0, i = 0;
-  while (count <= capacity) {
-    while (i < line.size() && is_field_separator(line[i])) ++i;
-    if (i == line.size()) break;
-    std::size_t end = i;
-    while (end < line.size() && !is_field_separator(line[end])) ++end;
-    if (count < capacity) fields[count] = line.substr(i, end - i);
-    ++count;
-    i = end;
-  }
-  return count;
-}
-
-std::string_view unquoted(std::string_view field) {
-  if (field.size() >= 2 && (field.front() == '"' || field.front() == '\'') &&
-      field.back() == field.front()) {
-    return field.substr(1, field.size() - 2);
-  }
-  return field;
-}
-
 bool starts_with_ignoring_case(std::string_view text, std::string_view word) {
   return text.size() >= word.size() && equals_ignoring_case(text.substr(0, word.size()), word);
 }

@@ -26,9 +26,33 @@ bool copy_stream(std::FILE* from, std::FILE* to) {
   return std::ferror(from) == 0;
 }
 
+// The common case of whole, non-negative milliseconds in the 32-bit range,
+// written straight from the number; the same bytes as the general way
+// below. False for any other time, or for too small a capacity.
+bool whole_seconds_text(float time_ms, char* text, int capacity, int& length) {
+  if (capacity < 16 || !(time_ms >= 0.0f && time_ms < 2147483648.0f)) return false;
+  const auto ms = static_cast<int32_t>(time_ms);  // in range: truncation is defined
+  if (static_cast<float>(ms) != time_ms) return false;
+  char* at = std::to_chars(text, text + 12, ms / 1000).ptr;
+  const int fraction = ms % 1000;
+  if (fraction != 0) {
+    const char digits[3] = {static_cast<char>('0' + fraction / 100),
+                            static_cast<char>('0' + fraction / 10 % 10),
+                            static_cast<char>('0' + fraction % 10)};
+    const int kept = fraction % 100 == 0 ? 1 : (fraction % 10 == 0 ? 2 : 3);
+    *at++ = '.';
+    for (int i = 0; i < kept; ++i) *at++ = digits[i];
+  }
+  *at = '\0';
+  length = static_cast<int>(at - text);
+  return true;
+}
+
 }  // namespace
 
 int seconds_text(float time_ms, char* text, int capacity) {
+  int whole_length = 0;
+  if (whole_seconds_text(time_ms, text, capacity, whole_length)) return whole_length;
   char whole[rounded_text_capacity];
   const std::size_t length = rounded_text(written_value(time_ms), whole);
   std::string_view digits(whole, length);

@@ -4,12 +4,12 @@
 // to whole numbers as the listing's writer rounds ("%.0f"). Nothing at all
 // is written for no function.
 #include <cstdint>
-#include <cstdio>
 
+#include "convert/text_block.h"
 #include "data/velocity_function.h"
 
 struct columns_writer {
-  std::FILE* out = nullptr;
+  text_block* block = nullptr;  // where the rows go
   int64_t count = 0;
 };
 

@@ -14,6 +14,7 @@
 #include "convert/line_check.h"
 #include "convert/output_target.h"
 #include "convert/su_writer.h"
+#include "convert/text_block.h"
 #include "data/reader_tokens.h"
 #include "data/text_field.h"
 #include "data/velocity_writer.h"
@@ -77,18 +78,18 @@ void tell_rest(const convert_input& input) {
 }
 
 // The writer of the chosen output format over one output stream.
+// Listings, cards and tables are composed into one large block.
 struct table_writer {
   source_format to = source_format::iso;
-  std::FILE* out = nullptr;
-  std::unique_ptr<function_table> table = std::make_unique<function_table>();
+  std::unique_ptr<text_block> block = std::make_unique<text_block>();
   su_writer su;
   columns_writer columns;
 };
 
 bool start_writer(table_writer& w, source_format to, std::FILE* out) {
   w.to = to;
-  w.out = out;
-  w.columns.out = out;
+  w.block->out = out;
+  w.columns.block = w.block.get();
   if (to == source_format::su && !start_su_writer(w.su, out)) {
     convert_error("cannot make a temporary file for the cdp= list");
     return false;
@@ -99,12 +100,14 @@ bool start_writer(table_writer& w, source_format to, std::FILE* out) {
 void write_one(table_writer& w, const velocity_function& f) {
   switch (w.to) {
     case source_format::iso:
-      (*w.table)[0] = f;
-      write_iso(w.out, *w.table, 1);
+      // A function without pairs is left out, as write_iso leaves it out.
+      if (pairs_in_use(f) > 0) {
+        w.block->size += compose_iso_function(f, text_block_room(*w.block, function_text_capacity));
+      }
       break;
     case source_format::define:
-      (*w.table)[0] = f;
-      write_define(w.out, *w.table, 1);
+      w.block->size +=
+          compose_define_function(f, text_block_room(*w.block, function_text_capacity));
       break;
     case source_format::su:
       write_su_function(w.su, f);
@@ -188,6 +191,9 @@ int run_conversion(const convert_options& options) {
     return exit_io;
   }
   int status = convert_all(input, options, writer);
+  // What was converted goes out before a fault is told, as it would have
+  // through the stream's own buffer.
+  flush_text_block(*writer.block);
   if (options.to == source_format::su) {
     if (status == exit_clean) {
       if (!finish_su_writer(writer.su)) {

@@ -1,4 +1,4 @@
-// The output file written beside its name and renamed.
+// The output file made without a name (or beside its name) and named once whole.
 #include "convert/output_target.h"
 
 #include <fcntl.h>
@@ -10,6 +10,8 @@
 #include <cstring>
 
 #include "convert/convert_messages.h"
+#include "sys/descriptor.h"
+#include "sys/unnamed_file.h"
 
 namespace {
 
@@ -42,6 +44,62 @@ bool open_in_place(output_target& target) {
   return true;
 }
 
+bool tell_write_error(const output_target& target, int error) {
+  convert_error("cannot write %s: %s", target.name.c_str(), std::strerror(error));
+  return false;
+}
+
+// The new file for a regular output: without a name where the file system
+// has such files, else a hidden name beside the output, held against the
+// ending signals while it exists.
+bool open_new_file(output_target& target) {
+  const mode_t mode = output_mode(target.name.c_str());
+  descriptor file;
+  const unnamed_result opened = open_unnamed_file(folder_of(target.name).c_str(), mode, file);
+  if (opened == unnamed_result::failed) return tell_write_error(target, errno);
+  target.unnamed = opened == unnamed_result::made;
+  if (!target.unnamed) {
+    target.hold = std::make_unique<ending_signals_hold>();
+    target.temporary = folder_of(target.name) + "/.tarnwick-convert-XXXXXX";
+    file.fd = mkostemp(target.temporary.data(), O_CLOEXEC);
+    if (file.fd < 0) {
+      const int error = errno;
+      target.temporary.clear();
+      target.hold.reset();
+      return tell_write_error(target, error);
+    }
+  }
+  fchmod(file.fd, mode);  // the set-id and sticky bits of the output too
+  target.out = fdopen(file.fd, "w");
+  if (target.out == nullptr) {
+    const int error = errno;
+    drop_output_target(target);
+    return tell_write_error(target, error);
+  }
+  file.release();
+  return true;
+}
+
+// Closes the stream of an unnamed file and gives the file its name. The
+// stream is closed on a duplicate of its descriptor, which keeps the file
+// open for the naming.
+bool name_new_file(output_target& target) {
+  descriptor file{fcntl(fileno(target.out), F_DUPFD_CLOEXEC, 0)};
+  const int dup_error = errno;
+  const bool written = std::ferror(target.out) == 0;
+  const int saved = errno;
+  const bool closed = std::fclose(target.out) == 0;
+  const int close_error = errno;
+  target.out = nullptr;
+  if (file.fd < 0) return tell_write_error(target, dup_error);
+  if (!written || !closed) return tell_write_error(target, written ? close_error : saved);
+  std::string temp(target.name.size() + 40, '\0');
+  const unnamed_result named =
+      name_unnamed_file(file, target.name.c_str(), temp.data(), temp.size());
+  if (named == unnamed_result::made) return true;
+  return tell_write_error(target, named == unnamed_result::needs_a_name ? ENOENT : errno);
+}
+
 }  // namespace
 
 bool open_output_target(output_target& target, const char* name) {
@@ -64,22 +122,7 @@ bool open_output_target(output_target& target, const char* name) {
       std::free(resolved);
     }
   }
-  target.temporary = folder_of(target.name) + "/.tarnwick-convert-XXXXXX";
-  const int fd = mkostemp(target.temporary.data(), O_CLOEXEC);
-  if (fd < 0) {
-    convert_error("cannot write %s: %s", name, std::strerror(errno));
-    target.temporary.clear();
-    return false;
-  }
-  fchmod(fd, output_mode(target.name.c_str()));
-  target.out = fdopen(fd, "w");
-  if (target.out == nullptr) {
-    convert_error("cannot write %s: %s", name, std::strerror(errno));
-    close(fd);
-    drop_output_target(target);
-    return false;
-  }
-  return true;
+  return open_new_file(target);
 }
 
 bool close_output_target(output_target& target) {
@@ -88,6 +131,7 @@ bool close_output_target(output_target& target) {
     if (!sound) convert_error("cannot write standard output: %s", std::strerror(errno));
     return sound;
   }
+  if (target.unnamed) return name_new_file(target);
   const bool written = std::ferror(target.out) == 0;
   const int saved = errno;
   const bool closed = std::fclose(target.out) == 0;
@@ -105,6 +149,7 @@ bool close_output_target(output_target& target) {
     return false;
   }
   target.temporary.clear();
+  target.hold.reset();
   return true;
 }
 
@@ -113,4 +158,5 @@ void drop_output_target(output_target& target) {
   target.out = nullptr;
   if (!target.temporary.empty()) unlink(target.temporary.c_str());
   target.temporary.clear();
+  target.hold.reset();  // held signals take effect once the file is gone
 }

@@ -1,18 +1,26 @@
 #pragma once
 // Where a conversion writes: standard output, or a named file that appears
-// whole or not at all. A named output is written to a new file beside it
-// (same folder, a hidden name) and renamed over the name only when every
-// byte was written and the file closed; on any failure the new file is
-// removed and an existing output stays as it was. A link is followed (the
+// whole or not at all. A named output is written to a new file without a
+// name in its folder (sys/unnamed_file.h), which takes the name only when
+// every byte was written and the file closed: a run that ends on the way,
+// however it ends, leaves no file behind. Where the file system has no
+// unnamed files, the new file gets a hidden name beside the output and the
+// signals that end the program are held (sys/ending_signals.h) until it
+// is renamed or removed. On any failure an existing output stays as it was. A link is followed (the
 // file it leads to is replaced, the link stays); an output that is not a
 // regular file (a device, a FIFO) is written in place.
 #include <cstdio>
+#include <memory>
 #include <string>
+
+#include "sys/ending_signals.h"
 
 struct output_target {
   std::FILE* out = nullptr;
   std::string name;       // the output's name; empty for standard output
-  std::string temporary;  // the file beside it being written
+  bool unnamed = false;   // out writes a file without a name, to be linked in
+  std::string temporary;  // the named file beside it, where there are no unnamed files
+  std::unique_ptr<ending_signals_hold> hold;  // while the named file exists
 };
 
 // Opens the target. False (with a message) when the file beside cannot be

@@ -1,7 +1,10 @@
 // The par file's lines, held until the cdp= list is whole.
 #include "convert/su_writer.h"
 
+#include <array>
+#include <charconv>
 #include <cstring>
+#include <string_view>
 
 #include "data/reader_tokens.h"
 #include "data/rounded_text.h"
@@ -15,15 +18,41 @@ double written_value(float value) {
 
 bool copy_stream(std::FILE* from, std::FILE* to) {
   if (std::fflush(from) != 0 || std::fseek(from, 0, SEEK_SET) != 0) return false;
-  char buffer[65536];
+  std::array<char, 1 << 18> buffer;
   std::size_t n = 0;
-  while ((n = std::fread(buffer, 1, sizeof buffer, from)) > 0) std::fwrite(buffer, 1, n, to);
+  while ((n = std::fread(buffer.data(), 1, buffer.size(), from)) > 0) {
+    std::fwrite(buffer.data(), 1, n, to);
+  }
   return std::ferror(from) == 0;
+}
+
+// The common case of whole, non-negative milliseconds in the 32-bit range,
+// written straight from the number; the same bytes as the general way
+// below. False for any other time, or for too small a capacity.
+bool whole_seconds_text(float time_ms, char* text, int capacity, int& length) {
+  if (capacity < 16 || !(time_ms >= 0.0f && time_ms < 2147483648.0f)) return false;
+  const auto ms = static_cast<int32_t>(time_ms);  // in range: truncation is defined
+  if (static_cast<float>(ms) != time_ms) return false;
+  char* at = std::to_chars(text, text + 12, ms / 1000).ptr;
+  const int fraction = ms % 1000;
+  if (fraction != 0) {
+    const char digits[3] = {static_cast<char>('0' + fraction / 100),
+                            static_cast<char>('0' + fraction / 10 % 10),
+                            static_cast<char>('0' + fraction % 10)};
+    const int kept = fraction % 100 == 0 ? 1 : (fraction % 10 == 0 ? 2 : 3);
+    *at++ = '.';
+    for (int i = 0; i < kept; ++i) *at++ = digits[i];
+  }
+  *at = '\0';
+  length = static_cast<int>(at - text);
+  return true;
 }
 
 }  // namespace
 
 int seconds_text(float time_ms, char* text, int capacity) {
+  int whole_length = 0;
+  if (whole_seconds_text(time_ms, text, capacity, whole_length)) return whole_length;
   char whole[rounded_text_capacity];
   const std::size_t length = rounded_text(written_value(time_ms), whole);
   std::string_view digits(whole, length);
@@ -59,33 +88,65 @@ bool start_su_writer(su_writer& writer, std::FILE* out) {
   writer.count = 0;
   writer.cdps = std::tmpfile();
   writer.lists = std::tmpfile();
+  writer.cdp_text->out = writer.cdps;
+  writer.cdp_text->size = 0;
+  writer.list_text->out = writer.lists;
+  writer.list_text->size = 0;
   if (writer.cdps != nullptr && writer.lists != nullptr) return true;
   drop_su_writer(writer);
   return false;
 }
 
+namespace {
+
+// Room for one value of a tnmo= or vnmo= list and the comma before it.
+constexpr std::size_t list_value_room = rounded_text_capacity + 16;
+
+// Adds ",<label's CDP>" (no comma for the first) to the cdp= list.
+void put_cdp(su_writer& writer, const velocity_function& function) {
+  char* at = text_block_room(*writer.cdp_text, 16);
+  std::size_t n = 0;
+  if (writer.count > 0) at[n++] = ',';
+  const int32_t cdp = text_integer_value(text_of(function.label));
+  n += static_cast<std::size_t>(std::to_chars(at + n, at + 16, cdp).ptr - (at + n));
+  writer.cdp_text->size += n;
+}
+
+// Adds "name=" and the values of one list, each written by text_of_value
+// into room of list_value_room bytes, then a line end.
+template <typename value_text>
+void put_list(text_block& block, std::string_view name, const velocity_function& function,
+              value_text text_of_value) {
+  char* at = text_block_room(block, name.size());
+  std::memcpy(at, name.data(), name.size());
+  block.size += name.size();
+  for (int k = 0; k < pairs_in_use(function); ++k) {
+    at = text_block_room(block, list_value_room);
+    std::size_t n = 0;
+    if (k > 0) at[n++] = ',';
+    n += text_of_value(function.pairs[static_cast<std::size_t>(k)], at + n);
+    block.size += n;
+  }
+  *text_block_room(block, 1) = '\n';
+  ++block.size;
+}
+
+}  // namespace
+
 void write_su_function(su_writer& writer, const velocity_function& function) {
-  std::fprintf(writer.cdps, writer.count == 0 ? "%d" : ",%d",
-               static_cast<int>(text_integer_value(text_of(function.label))));
+  put_cdp(writer, function);
   ++writer.count;
-  char text[rounded_text_capacity + 16];
-  std::fputs("tnmo=", writer.lists);
-  for (int k = 0; k < pairs_in_use(function); ++k) {
-    if (k > 0) std::fputc(',', writer.lists);
-    const int n = seconds_text(function.pairs[static_cast<std::size_t>(k)].time, text, sizeof text);
-    std::fwrite(text, 1, static_cast<std::size_t>(n), writer.lists);
-  }
-  std::fputs("\nvnmo=", writer.lists);
-  for (int k = 0; k < pairs_in_use(function); ++k) {
-    if (k > 0) std::fputc(',', writer.lists);
-    const std::size_t n =
-        rounded_text(written_value(function.pairs[static_cast<std::size_t>(k)].velocity), text);
-    std::fwrite(text, 1, n, writer.lists);
-  }
-  std::fputs("\n", writer.lists);
+  put_list(*writer.list_text, "tnmo=", function, [](const velocity_pair& pair, char* text) {
+    return static_cast<std::size_t>(seconds_text(pair.time, text, int{list_value_room - 1}));
+  });
+  put_list(*writer.list_text, "vnmo=", function, [](const velocity_pair& pair, char* text) {
+    return rounded_text(written_value(pair.velocity), text);
+  });
 }
 
 bool finish_su_writer(su_writer& writer) {
+  flush_text_block(*writer.cdp_text);
+  flush_text_block(*writer.list_text);
   bool sound = std::ferror(writer.cdps) == 0 && std::ferror(writer.lists) == 0;
   if (sound && writer.count > 0) {
     std::fputs("cdp=", writer.out);
@@ -102,4 +163,6 @@ void drop_su_writer(su_writer& writer) {
   if (writer.lists != nullptr) std::fclose(writer.lists);
   writer.cdps = nullptr;
   writer.lists = nullptr;
+  writer.cdp_text->size = 0;
+  writer.list_text->size = 0;
 }

@@ -12,7 +12,9 @@
 // memory stays flat whatever the count.
 #include <cstdint>
 #include <cstdio>
+#include <memory>
 
+#include "convert/text_block.h"
 #include "data/velocity_function.h"
 
 struct su_writer {
@@ -20,6 +22,9 @@ struct su_writer {
   std::FILE* cdps = nullptr;   // "100,200,..."
   std::FILE* lists = nullptr;  // the tnmo= and vnmo= lines
   int64_t count = 0;
+  // What goes to cdps and to lists, gathered into large writes.
+  std::unique_ptr<text_block> cdp_text = std::make_unique<text_block>();
+  std::unique_ptr<text_block> list_text = std::make_unique<text_block>();
 };
 
 // Opens the two temporary files. False when they cannot be made.

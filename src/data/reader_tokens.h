@@ -60,7 +60,9 @@ inline bool number_char_at(std::string_view line, std::size_t i) {
 }
 
 inline std::size_t skip_spaces_and_tabs(std::string_view line, std::size_t i) {
-  while (i < line.size() && (line[i] == ' ' || line[i] == '\t')) ++i;
+  const std::size_t size = line.size();  // read once, not on every step
+  const char* chars = line.data();
+  while (i < size && (chars[i] == ' ' || chars[i] == '\t')) ++i;
   return i;
 }
 
@@ -94,14 +96,16 @@ token take_token(std::string_view line, std::size_t& i) {
   const std::size_t first = negative ? start + 1 : start;
   const std::size_t end = std::min(line.size(), first + token_capacity);
   std::size_t at = first;
-  token t;
+  // Summed in a local, which stays in a register, and stored once.
+  int32_t digits = 0;
   if constexpr (with_value) {
-    while (at < end && is_digit(chars[at])) t.digits = t.digits * 10 + (chars[at++] - '0');
-    if (negative) t.digits = -t.digits;
+    while (at < end && is_digit(chars[at])) digits = digits * 10 + (chars[at++] - '0');
   }
   const std::size_t digits_end = at;
   while (at < end && number_char_at(line, at)) ++at;
+  token t;
   t.text = std::string_view(chars + start, at - start);
+  t.digits = negative ? -digits : digits;
   t.digits_only = with_value && at == digits_end && at > first;
   i = at;
   return t;

@@ -4,9 +4,9 @@
 #include <array>
 #include <cmath>
 #include <cstddef>
+#include <cstring>
 #include <string_view>
 
-#include "data/rounded_text.h"
 #include "data/text_field.h"
 
 namespace {
@@ -29,15 +29,17 @@ std::string_view iso_label_line(const velocity_function& function) {
   return label;
 }
 
-// The text of one function, composed without printf and written in one go.
+// A function's text composed at the end of a caller's buffer, without
+// printf.
 struct function_text {
-  std::array<char, 64 + max_pairs*(2 * rounded_text_capacity + 8)> bytes;
+  char* bytes;
   std::size_t size = 0;
 
   void put(std::string_view text) {
-    for (char c : text) bytes[size++] = c;
+    std::memcpy(bytes + size, text.data(), text.size());
+    size += text.size();
   }
-  void put_value(float value) { size += rounded_text(written_value(value), bytes.data() + size); }
+  void put_value(float value) { size += rounded_text(written_value(value), bytes + size); }
   // One pair as "%.0f<separator>%.0f" after lead.
   void put_pair(std::string_view lead, std::string_view separator, const velocity_pair& pair) {
     put(lead);
@@ -45,11 +47,19 @@ struct function_text {
     put(separator);
     put_value(pair.velocity);
   }
-  void write(std::FILE* out) const { std::fwrite(bytes.data(), 1, size, out); }
 };
 
-void write_iso_function(std::FILE* out, const velocity_function& function) {
-  function_text text;
+// Composes one function and writes it in one go.
+void write_function(std::FILE* out, const velocity_function& function,
+                    std::size_t (*compose)(const velocity_function&, char*)) {
+  std::array<char, function_text_capacity> bytes;
+  std::fwrite(bytes.data(), 1, compose(function, bytes.data()), out);
+}
+
+}  // namespace
+
+std::size_t compose_iso_function(const velocity_function& function, char* bytes) {
+  function_text text{bytes};
   text.put(iso_label_line(function));
   text.put("\n");
   for (int k = 0; k < pairs_in_use(function); ++k) {
@@ -57,11 +67,11 @@ void write_iso_function(std::FILE* out, const velocity_function& function) {
     text.put("\n");
   }
   text.put("\n");
-  text.write(out);
+  return text.size;
 }
 
-void write_define_function(std::FILE* out, const velocity_function& function) {
-  function_text text;
+std::size_t compose_define_function(const velocity_function& function, char* bytes) {
+  function_text text{bytes};
   text.put("HANDVEL ");
   text.put(text_of(function.label));
   int column = 0;
@@ -76,24 +86,22 @@ void write_define_function(std::FILE* out, const velocity_function& function) {
     }
   }
   text.put("\n");
-  text.write(out);
+  return text.size;
 }
-
-}  // namespace
 
 int16_t write_iso(std::FILE* out, const function_table& table, int16_t count) {
   for (int i = 0; i < functions_in_use(count); ++i) {
     const velocity_function& function = table[static_cast<std::size_t>(i)];
     // A block without pairs would read back as the end of the data, losing
     // every function after it; a function left without pairs is not written.
-    if (pairs_in_use(function) > 0) write_iso_function(out, function);
+    if (pairs_in_use(function) > 0) write_function(out, function, compose_iso_function);
   }
   return count;
 }
 
 int16_t write_define(std::FILE* out, const function_table& table, int16_t count) {
   for (int i = 0; i < functions_in_use(count); ++i) {
-    write_define_function(out, table[static_cast<std::size_t>(i)]);
+    write_function(out, table[static_cast<std::size_t>(i)], compose_define_function);
   }
   return count;
 }

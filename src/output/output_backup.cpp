@@ -14,6 +14,7 @@
 #include "sys/descriptor.h"
 #include "sys/ending_signals.h"
 #include "sys/file_identity.h"
+#include "sys/unnamed_file.h"
 
 namespace {
 
@@ -55,52 +56,23 @@ void folder_of(const char* path, temp_text& folder) {
   }
 }
 
-enum class copy_result { made, failed, needs_a_name };
-
-// Gives the unnamed file to its first name temp (backup and a suffix of
-// this process's own) and then the name backup; held against ending
-// signals from the link to the rename, so that no temporary name outlives
-// the step. A temp that was linked in is removed again on failure.
-copy_result name_unnamed_copy(descriptor& to, const char* backup, temp_text& temp) {
-  char fd_path[40];
-  std::snprintf(fd_path, sizeof fd_path, "/proc/self/fd/%d", to.fd);
-  const ending_signals_hold hold;
-  for (int attempt = 0;; ++attempt) {
-    std::snprintf(temp.data(), temp.size(), "%s.%ld-%d", backup, static_cast<long>(getpid()),
-                  attempt);
-    if (linkat(AT_FDCWD, fd_path, AT_FDCWD, temp.data(), AT_SYMLINK_FOLLOW) == 0) break;
-    // Without /proc the file cannot be linked in: a named copy is made instead.
-    if (errno == ENOENT) return copy_result::needs_a_name;
-    if (errno != EEXIST || attempt == 99) return copy_result::failed;
-  }
-  const bool closed = close(to.release()) == 0;  // a delayed write error shows here
-  if (closed && std::rename(temp.data(), backup) == 0) return copy_result::made;
-  const int error = errno;
-  unlink(temp.data());
-  errno = error;
-  return copy_result::failed;
-}
-
-// Copies name into a file without a name in backup's folder (O_TMPFILE),
-// with the permission bits of name, and names it backup once whole. A
-// signal that ends the program during the copy leaves nothing behind: the
-// file has no name yet. needs_a_name when the file system has no unnamed
-// files (or no /proc to link one in); failed with errno set otherwise.
-copy_result copy_unnamed(const char* name, const char* backup, temp_text& temp) {
+// Copies name into a file without a name in backup's folder
+// (sys/unnamed_file.h), with the permission bits of name, and names it
+// backup once whole. A signal that ends the program during the copy leaves
+// nothing behind: the file has no name yet. needs_a_name when the file
+// system has no unnamed files (or no /proc to link one in); failed with
+// errno set otherwise.
+unnamed_result copy_unnamed(const char* name, const char* backup, temp_text& temp) {
   descriptor from{open(name, O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK)};
   struct stat info {};
-  if (from.fd < 0 || fstat(from.fd, &info) != 0) return copy_result::failed;
+  if (from.fd < 0 || fstat(from.fd, &info) != 0) return unnamed_result::failed;
   temp_text folder{};
   folder_of(backup, folder);
-  descriptor to{open(folder.data(), O_TMPFILE | O_WRONLY | O_CLOEXEC, info.st_mode & 0777)};
-  if (to.fd < 0) {
-    const bool unsupported = errno == EOPNOTSUPP || errno == EISDIR || errno == EINVAL;
-    return unsupported ? copy_result::needs_a_name : copy_result::failed;
-  }
-  if (fchmod(to.fd, info.st_mode & 0777) != 0 || !copy_all(from.fd, to.fd)) {
-    return copy_result::failed;
-  }
-  return name_unnamed_copy(to, backup, temp);
+  descriptor to;
+  const unnamed_result opened = open_unnamed_file(folder.data(), info.st_mode & 0777, to);
+  if (opened != unnamed_result::made) return opened;
+  if (!copy_all(from.fd, to.fd)) return unnamed_result::failed;
+  return name_unnamed_file(to, backup, temp.data(), temp.size());
 }
 
 // The copy for file systems without unnamed files: into a new file named
@@ -150,9 +122,9 @@ bool keep_earlier_output(const char* name, const char* source, char* reason, std
                   backup.data());
     return false;
   }
-  const copy_result unnamed = copy_unnamed(name, backup.data(), temp);
-  if (unnamed == copy_result::made) return true;
-  if (unnamed == copy_result::failed || !copy_named(name, backup.data(), temp)) {
+  const unnamed_result unnamed = copy_unnamed(name, backup.data(), temp);
+  if (unnamed == unnamed_result::made) return true;
+  if (unnamed == unnamed_result::failed || !copy_named(name, backup.data(), temp)) {
     say(reason, size, backup.data(), errno);
     return false;
   }

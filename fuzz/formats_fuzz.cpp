@@ -6,11 +6,15 @@
 // exact extremes and a label of CDP digits; the stream's whole count is at
 // least what it stored; the table the editor loads is the first in-range
 // functions of the stream; and the stream's functions written as a listing
-// read back rounded as the listing's writer rounds. A violation aborts.
+// read back rounded as the listing's writer rounds. The stream with its
+// plain pair lines read in place and the stream with every line read
+// through the line pieces give the same results, bit for bit, from memory
+// and from a file. A violation aborts.
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <memory>
 #include <string_view>
 
@@ -94,6 +98,82 @@ void check_listing_round_trip(const velocity_function& f) {
   }
 }
 
+// One stream's results, in the order read.
+struct stream_run {
+  status_code status = status_nothing;
+  velocity_function function;
+  function_place place;
+  read_problem problem;
+};
+
+bool same_bits(float a, float b) {
+  return std::memcmp(&a, &b, sizeof a) == 0;
+}
+
+void require_same_run(const stream_run& a, const stream_run& b) {
+  require(a.status == b.status, "plain pair lines: another status");
+  require(a.problem.line == b.problem.line &&
+              std::strcmp(a.problem.text.data(), b.problem.text.data()) == 0,
+          "plain pair lines: another problem");
+  if (a.status != status_go_on && a.status != status_passed_over) return;
+  const velocity_function& f = a.function;
+  const velocity_function& g = b.function;
+  require(text_of(f.label) == text_of(g.label) && f.pair_count == g.pair_count,
+          "plain pair lines: another label or count");
+  require(a.place.line == b.place.line && a.place.pairs_given == b.place.pairs_given,
+          "plain pair lines: another line or whole count");
+  require(same_bits(f.time_min, g.time_min) && same_bits(f.time_max, g.time_max) &&
+              same_bits(f.velocity_min, g.velocity_min) &&
+              same_bits(f.velocity_max, g.velocity_max),
+          "plain pair lines: other extremes");
+  for (std::size_t k = 0; k < static_cast<std::size_t>(f.pair_count); ++k) {
+    require(same_bits(f.pairs[k].time, g.pairs[k].time) &&
+                same_bits(f.pairs[k].velocity, g.pairs[k].velocity),
+            "plain pair lines: another pair");
+    require(a.place.pair_lines[k] == b.place.pair_lines[k], "plain pair lines: another pair line");
+  }
+}
+
+// Reads bytes through two streams, one with plain pair lines read in place
+// and one without, each from its own source, and compares every result.
+void check_plain_pairs(line_source& fast_source, line_source& general_source, source_format force,
+                       std::size_t guard_limit) {
+  static auto fast = std::make_unique<function_stream>();
+  static auto general = std::make_unique<function_stream>();
+  fast->plain_pairs = true;
+  general->plain_pairs = false;
+  const detected_source a = open_function_stream(*fast, fast_source, force);
+  const detected_source b = open_function_stream(*general, general_source, force);
+  require(a.format == b.format && a.line == b.line && fast->format == general->format,
+          "plain pair lines: another format");
+  static stream_run x, y;
+  for (std::size_t guard = 0; guard <= guard_limit; ++guard) {
+    x = stream_run{};
+    y = stream_run{};
+    x.status = read_stream_function(*fast, x.function, x.place, x.problem);
+    y.status = read_stream_function(*general, y.function, y.place, y.problem);
+    require_same_run(x, y);
+    if (x.status == status_nothing || x.status == status_malformed) break;
+  }
+  require(fast->rest_line == general->rest_line, "plain pair lines: another rest line");
+}
+
+void check_plain_pairs_from_memory_and_file(std::string_view bytes, source_format force) {
+  static line_source fast_source, general_source;
+  fast_source = memory_line_source(bytes);
+  general_source = memory_line_source(bytes);
+  check_plain_pairs(fast_source, general_source, force, bytes.size());
+  if (bytes.empty()) return;  // fmemopen wants a size
+  std::FILE* fast_file = fmemopen(const_cast<char*>(bytes.data()), bytes.size(), "r");
+  std::FILE* general_file = fmemopen(const_cast<char*>(bytes.data()), bytes.size(), "r");
+  require(fast_file != nullptr && general_file != nullptr, "no memory file");
+  fast_source = file_line_source(fast_file);
+  general_source = file_line_source(general_file);
+  check_plain_pairs(fast_source, general_source, force, bytes.size());
+  std::fclose(fast_file);
+  std::fclose(general_file);
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
@@ -102,6 +182,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   const source_format forced[] = {source_format::no_data, source_format::su, source_format::columns,
                                   source_format::no_data};
   const source_format force = forced[data[0] & 3];
+  check_plain_pairs_from_memory_and_file(bytes, (data[0] & 16) ? source_format::iso : force);
 
   run_settings settings;
   if (data[0] & 4) set_text(settings.first_cdp, "0");

@@ -5,6 +5,7 @@
 
 #include "data/define_reader.h"
 #include "data/iso_reader.h"
+#include "data/plain_pair_line.h"
 #include "data/reader_tokens.h"
 #include "data/text_field.h"
 
@@ -81,10 +82,14 @@ status_code read_block(function_stream& s, velocity_function& f, function_place&
   parse_label(label_line, f);
   place.line = line;
   place.pairs_given = 0;
-  while (next_piece(s, s.piece, line)) {
-    if (is_blank_line(s.piece.text)) break;
+  for (;;) {
     velocity_pair pair;
-    if (parse_pair(s.piece.text, pair.time, pair.velocity) != status_go_on) continue;
+    if (s.plain_pairs && take_plain_pair_line(*s.source, pair)) {
+      line = s.next_line++;  // the line ended with its LF
+    } else {
+      if (!next_piece(s, s.piece, line) || is_blank_line(s.piece.text)) break;
+      if (parse_pair(s.piece.text, pair.time, pair.velocity) != status_go_on) continue;
+    }
     store_pair(f, place, pair, line);
     if (++place.pairs_given == max_pairs) {
       count_skipped_pairs(s, place);

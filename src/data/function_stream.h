@@ -36,6 +36,10 @@ struct function_stream {
   int32_t next_line = 1;  // line of the next piece read
   int32_t rest_line = 0;  // a listing: first line past the end of its data (0: none)
   bool ended = false;
+  // A listing's plain pair lines read straight from the source's bytes
+  // (plain_pair_line.h); false reads every line through the line pieces.
+  // Both give the same functions, places and problems.
+  bool plain_pairs = true;
   line_piece piece;
   std::string card_text;    // the value lines of one HANDVEL function
   line_source card_source;  // reads card_text

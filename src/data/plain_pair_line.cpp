@@ -1,0 +1,60 @@
+// A plain pair line scanned in place, without a line piece.
+#include "data/plain_pair_line.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+
+#include "data/text_field.h"
+
+namespace {
+
+constexpr std::size_t plain_token_digits = 7;  // digits of one token, as the grammar cuts them
+
+bool is_space_or_tab(char c) {
+  return c == ' ' || c == '\t';
+}
+
+std::size_t skip_spaces_and_tabs(const char* bytes, std::size_t i, std::size_t end) {
+  while (i < end && is_space_or_tab(bytes[i])) ++i;
+  return i;
+}
+
+// The digits at i, at most one more than a token holds (so that a longer
+// run is told and the sum stays small); i moves past them.
+std::size_t take_digits(const char* bytes, std::size_t& i, std::size_t end, int32_t& value) {
+  const std::size_t first = i;
+  const std::size_t stop = std::min(end, first + plain_token_digits + 1);
+  int32_t sum = 0;
+  while (i < stop && is_digit(bytes[i])) sum = sum * 10 + (bytes[i++] - '0');
+  value = sum;
+  return i - first;
+}
+
+}  // namespace
+
+bool take_plain_pair_line(line_source& source, velocity_pair& pair) {
+  const std::size_t start = source.position;
+  if (start >= source.length) return false;
+  const char* bytes = source.file != nullptr ? source.chunk.data() : source.memory.data();
+  // The line feed must be the piece's last character at the latest.
+  const std::size_t end =
+      std::min(source.length, start + static_cast<std::size_t>(line_piece_capacity));
+  std::size_t i = skip_spaces_and_tabs(bytes, start, end);
+  int32_t time = 0;
+  const std::size_t time_digits = take_digits(bytes, i, end, time);
+  if (time_digits == 0 || time_digits > plain_token_digits) return false;
+  const std::size_t gap = i;
+  i = skip_spaces_and_tabs(bytes, i, end);
+  if (i == gap) return false;
+  int32_t velocity = 0;
+  const std::size_t velocity_digits = take_digits(bytes, i, end, velocity);
+  if (velocity_digits == 0 || velocity_digits > plain_token_digits) return false;
+  if (i >= end || bytes[i] != '\n') return false;
+  // No CR lies before the new position, so a CR the source has found
+  // beyond it stays the first one.
+  source.position = i + 1;
+  pair.time = static_cast<float>(time);
+  pair.velocity = static_cast<float>(velocity);
+  return true;
+}

@@ -135,14 +135,7 @@ bool output_is_input(const convert_input& input, const char* output) {
 // Reads every function of the input into the writer; the exit status.
 int convert_all(convert_input& input, const convert_options& options, table_writer& writer) {
   const detected_source found = open_function_stream(*input.stream, *input.source, options.from);
-  switch (input.stream->format) {
-    case source_format::binary:
-    case source_format::segy:
-    case source_format::empty:
-      return tell_refused(input, found);
-    default:
-      break;
-  }
+  if (is_refused_format(input.stream->format)) return tell_refused(input, found);
   velocity_function f;
   function_place place;
   read_problem problem;
@@ -227,14 +220,9 @@ int check_input(const char* name, const convert_options& options, check_totals& 
     return exit_io;
   }
   const detected_source found = open_function_stream(*input.stream, *input.source, options.from);
-  switch (input.stream->format) {
-    case source_format::binary:
-    case source_format::segy:
-    case source_format::empty:
-      ++totals.faults;
-      return tell_refused(input, found);
-    default:
-      break;
+  if (is_refused_format(input.stream->format)) {
+    ++totals.faults;
+    return tell_refused(input, found);
   }
   int status = exit_clean;
   velocity_function f;

@@ -34,6 +34,12 @@ struct detected_source {
 // when there is none), and tells the format by it.
 detected_source detect_source_format(line_source& source, line_piece& first);
 
+// True for the formats detection refuses: a binary, SEG-Y or empty source.
+constexpr bool is_refused_format(source_format format) {
+  return format == source_format::binary || format == source_format::segy ||
+         format == source_format::empty;
+}
+
 // The format in the program's words, with its article ("an SU par file").
 const char* format_description(source_format format);
 

@@ -139,14 +139,7 @@ status_code read_card_function(function_stream& s, velocity_function& f, functio
 
 // The format a forced grammar reads with, the source's own when none is forced.
 source_format format_in_use(const detected_source& found, source_format forced) {
-  switch (found.format) {
-    case source_format::binary:
-    case source_format::segy:
-    case source_format::empty:
-      return found.format;
-    default:
-      break;
-  }
+  if (is_refused_format(found.format)) return found.format;
   if (forced == source_format::no_data) return found.format;
   // A listing must begin with its first line.
   if (forced == source_format::iso && found.line > 1) return source_format::no_data;

@@ -47,6 +47,5 @@ void place_function_cursor(cursor_state& cursor, const function_plot_area& area,
                            const pointer_event& pointer) {
   const cursor_bounds bounds{area.first_velocity_column, area.first_time_row,
                              area.last_velocity_column, area.last_time_row};
-  move_cursor_to_pointer(pointer, area.viewport, bounds, cursor.x, cursor.y, cursor.radius,
-                         cursor.image);
+  move_cursor_to_pointer(cursor, pointer, area.viewport, bounds);
 }

@@ -46,6 +46,5 @@ void place_section_cursor(cursor_state& cursor, const section_plot_area& area,
                           const pointer_event& pointer) {
   const cursor_bounds bounds{area.first_location_column, area.first_time_row,
                              area.last_location_column, area.last_time_row};
-  move_cursor_to_pointer(pointer, area.viewport, bounds, cursor.x, cursor.y, cursor.radius,
-                         cursor.image);
+  move_cursor_to_pointer(cursor, pointer, area.viewport, bounds);
 }

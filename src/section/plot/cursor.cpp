@@ -127,6 +127,12 @@ void move_cursor_to_pointer(const pointer_event& pointer, const rect16& viewport
                  bounds, x, y, r, image);
 }
 
+void move_cursor_to_pointer(cursor_state& cursor, const pointer_event& pointer,
+                            const rect16& viewport, const cursor_bounds& bounds) {
+  move_cursor_to_pointer(pointer, viewport, bounds, cursor.x, cursor.y, cursor.radius,
+                         cursor.image);
+}
+
 // ---- Readout box --------------------------------------------------------------
 
 void show_readout(const readout_box& box) {

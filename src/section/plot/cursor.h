@@ -66,6 +66,9 @@ void move_cursor_to(int16_t to_x, int16_t to_y, const cursor_bounds& bounds, int
 void move_cursor_to_pointer(const pointer_event& pointer, const rect16& viewport,
                             const cursor_bounds& bounds, int16_t& x, int16_t& y, int16_t r,
                             void* image);
+// The same for a placed cursor.
+void move_cursor_to_pointer(cursor_state& cursor, const pointer_event& pointer,
+                            const rect16& viewport, const cursor_bounds& bounds);
 
 // Draws the box's time and velocity. Leaves the box as the current viewport.
 void show_readout(const readout_box& box);

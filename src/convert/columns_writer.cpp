@@ -2,8 +2,6 @@
 #include "convert/columns_writer.h"
 
 #include <charconv>
-#include <cstring>
-#include <string_view>
 
 #include "data/reader_tokens.h"
 #include "data/rounded_text.h"
@@ -17,24 +15,18 @@ double written_value(float value) {
 
 }  // namespace
 
-void write_columns_function(columns_writer& writer, const velocity_function& function) {
-  constexpr std::string_view header = "cdp,time_ms,velocity\n";
+void compose_columns_rows(const velocity_function& function, text_buffer& text) {
   constexpr std::size_t row_room = 16 + 2 * rounded_text_capacity;
-  text_block& block = *writer.block;
-  if (writer.count++ == 0) {
-    std::memcpy(text_block_room(block, header.size()), header.data(), header.size());
-    block.size += header.size();
-  }
   const int32_t cdp = text_integer_value(text_of(function.label));
   for (int k = 0; k < pairs_in_use(function); ++k) {
     const velocity_pair& pair = function.pairs[static_cast<std::size_t>(k)];
-    char* const row = text_block_room(block, row_room);
+    char* const row = text_buffer_room(text, row_room);
     char* at = std::to_chars(row, row + 16, cdp).ptr;
     *at++ = ',';
     at += rounded_text(written_value(pair.time), at);
     *at++ = ',';
     at += rounded_text(written_value(pair.velocity), at);
     *at++ = '\n';
-    block.size += static_cast<std::size_t>(at - row);
+    text.size += static_cast<std::size_t>(at - row);
   }
 }

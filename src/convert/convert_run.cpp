@@ -8,13 +8,13 @@
 #include <cstdio>
 #include <memory>
 
+#include "convert/batch_pipeline.h"
 #include "convert/columns_writer.h"
 #include "convert/convert_input.h"
 #include "convert/convert_messages.h"
 #include "convert/line_check.h"
 #include "convert/output_target.h"
 #include "convert/su_writer.h"
-#include "convert/text_block.h"
 #include "data/reader_tokens.h"
 #include "data/text_field.h"
 #include "data/velocity_writer.h"
@@ -77,45 +77,53 @@ void tell_rest(const convert_input& input) {
                input.name, static_cast<int>(s.rest_line));
 }
 
-// The writer of the chosen output format over one output stream.
-// Listings, cards and tables are composed into one large block.
+void compose_iso(const velocity_function& f, text_buffer& text) {
+  // A function without pairs is left out, as write_iso leaves it out.
+  if (pairs_in_use(f) > 0) {
+    text.size += compose_iso_function(f, text_buffer_room(text, function_text_capacity));
+  }
+}
+
+void compose_define(const velocity_function& f, text_buffer& text) {
+  text.size += compose_define_function(f, text_buffer_room(text, function_text_capacity));
+}
+
+// The writer of the chosen output format over one output stream: the
+// functions' texts are composed and written beside the reading
+// (batch_pipeline.h); an SU par file's texts go to its temporary file of
+// lines, its CDPs to the cdp= list as they are read.
 struct table_writer {
   source_format to = source_format::iso;
-  std::unique_ptr<text_block> block = std::make_unique<text_block>();
+  std::unique_ptr<batch_pipeline> pipeline = std::make_unique<batch_pipeline>();
   su_writer su;
-  columns_writer columns;
 };
 
 bool start_writer(table_writer& w, source_format to, std::FILE* out) {
   w.to = to;
-  w.block->out = out;
-  w.columns.block = w.block.get();
-  if (to == source_format::su && !start_su_writer(w.su, out)) {
-    convert_error("cannot make a temporary file for the cdp= list");
-    return false;
+  switch (to) {
+    case source_format::su:
+      if (!start_su_writer(w.su, out)) {
+        convert_error("cannot make a temporary file for the cdp= list");
+        return false;
+      }
+      start_pipeline(*w.pipeline, w.su.lists, compose_su_lists, {});
+      break;
+    case source_format::define:
+      start_pipeline(*w.pipeline, out, compose_define, {});
+      break;
+    case source_format::columns:
+      start_pipeline(*w.pipeline, out, compose_columns_rows, columns_header);
+      break;
+    default:
+      start_pipeline(*w.pipeline, out, compose_iso, {});
+      break;
   }
   return true;
 }
 
 void write_one(table_writer& w, const velocity_function& f) {
-  switch (w.to) {
-    case source_format::iso:
-      // A function without pairs is left out, as write_iso leaves it out.
-      if (pairs_in_use(f) > 0) {
-        w.block->size += compose_iso_function(f, text_block_room(*w.block, function_text_capacity));
-      }
-      break;
-    case source_format::define:
-      w.block->size +=
-          compose_define_function(f, text_block_room(*w.block, function_text_capacity));
-      break;
-    case source_format::su:
-      write_su_function(w.su, f);
-      break;
-    default:
-      write_columns_function(w.columns, f);
-      break;
-  }
+  if (w.to == source_format::su) add_su_cdp(w.su, f);
+  add_function(*w.pipeline, f);
 }
 
 // Same file as the input for a named output, or for standard output when
@@ -184,9 +192,8 @@ int run_conversion(const convert_options& options) {
     return exit_io;
   }
   int status = convert_all(input, options, writer);
-  // What was converted goes out before a fault is told, as it would have
-  // through the stream's own buffer.
-  flush_text_block(*writer.block);
+  // What was converted goes out whether or not a fault ended the reading.
+  finish_pipeline(*writer.pipeline);
   if (options.to == source_format::su) {
     if (status == exit_clean) {
       if (!finish_su_writer(writer.su)) {

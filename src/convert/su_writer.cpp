@@ -1,7 +1,12 @@
 // The par file's lines, held until the cdp= list is whole.
 #include "convert/su_writer.h"
 
+#include <sys/sendfile.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <array>
+#include <cerrno>
 #include <charconv>
 #include <cstring>
 #include <string_view>
@@ -16,14 +21,34 @@ double written_value(float value) {
   return value == 0.0f ? 0.0 : double{value};
 }
 
-bool copy_stream(std::FILE* from, std::FILE* to) {
-  if (std::fflush(from) != 0 || std::fseek(from, 0, SEEK_SET) != 0) return false;
+// Copies from's bytes from where sent ends; false on a read error.
+bool copy_by_buffer(std::FILE* from, off_t sent, std::FILE* to) {
+  if (std::fseek(from, sent, SEEK_SET) != 0) return false;
   std::array<char, 1 << 18> buffer;
   std::size_t n = 0;
   while ((n = std::fread(buffer.data(), 1, buffer.size(), from)) > 0) {
     std::fwrite(buffer.data(), 1, n, to);
   }
   return std::ferror(from) == 0;
+}
+
+// Copies the whole of from to the end of what to holds. The kernel copies
+// the bytes (sendfile) where it can; where it cannot, or when writing to
+// `to` fails, the rest goes through a buffer and the stream, so that a
+// write error is left to to's error flag as for every other byte.
+bool copy_stream(std::FILE* from, std::FILE* to) {
+  if (std::fflush(from) != 0 || std::fflush(to) != 0) return false;
+  struct stat info {};
+  if (fstat(fileno(from), &info) != 0) return false;
+  off_t sent = 0;
+  while (sent < info.st_size) {
+    const ssize_t n =
+        sendfile(fileno(to), fileno(from), &sent, static_cast<std::size_t>(info.st_size - sent));
+    if (n > 0) continue;
+    if (n < 0 && errno == EINTR) continue;
+    break;
+  }
+  return copy_by_buffer(from, sent, to);
 }
 
 // The common case of whole, non-negative milliseconds in the 32-bit range,
@@ -90,8 +115,6 @@ bool start_su_writer(su_writer& writer, std::FILE* out) {
   writer.lists = std::tmpfile();
   writer.cdp_text->out = writer.cdps;
   writer.cdp_text->size = 0;
-  writer.list_text->out = writer.lists;
-  writer.list_text->size = 0;
   if (writer.cdps != nullptr && writer.lists != nullptr) return true;
   drop_su_writer(writer);
   return false;
@@ -102,51 +125,49 @@ namespace {
 // Room for one value of a tnmo= or vnmo= list and the comma before it.
 constexpr std::size_t list_value_room = rounded_text_capacity + 16;
 
+// Adds "name=" and the values of one list, each written by text_of_value
+// into room of list_value_room bytes, then a line end.
+template <typename value_text>
+void put_list(text_buffer& block, std::string_view name, const velocity_function& function,
+              value_text text_of_value) {
+  char* at = text_buffer_room(block, name.size());
+  std::memcpy(at, name.data(), name.size());
+  block.size += name.size();
+  for (int k = 0; k < pairs_in_use(function); ++k) {
+    at = text_buffer_room(block, list_value_room);
+    std::size_t n = 0;
+    if (k > 0) at[n++] = ',';
+    n += text_of_value(function.pairs[static_cast<std::size_t>(k)], at + n);
+    block.size += n;
+  }
+  *text_buffer_room(block, 1) = '\n';
+  ++block.size;
+}
+
+}  // namespace
+
 // Adds ",<label's CDP>" (no comma for the first) to the cdp= list.
-void put_cdp(su_writer& writer, const velocity_function& function) {
+void add_su_cdp(su_writer& writer, const velocity_function& function) {
   char* at = text_block_room(*writer.cdp_text, 16);
   std::size_t n = 0;
   if (writer.count > 0) at[n++] = ',';
   const int32_t cdp = text_integer_value(text_of(function.label));
   n += static_cast<std::size_t>(std::to_chars(at + n, at + 16, cdp).ptr - (at + n));
   writer.cdp_text->size += n;
-}
-
-// Adds "name=" and the values of one list, each written by text_of_value
-// into room of list_value_room bytes, then a line end.
-template <typename value_text>
-void put_list(text_block& block, std::string_view name, const velocity_function& function,
-              value_text text_of_value) {
-  char* at = text_block_room(block, name.size());
-  std::memcpy(at, name.data(), name.size());
-  block.size += name.size();
-  for (int k = 0; k < pairs_in_use(function); ++k) {
-    at = text_block_room(block, list_value_room);
-    std::size_t n = 0;
-    if (k > 0) at[n++] = ',';
-    n += text_of_value(function.pairs[static_cast<std::size_t>(k)], at + n);
-    block.size += n;
-  }
-  *text_block_room(block, 1) = '\n';
-  ++block.size;
-}
-
-}  // namespace
-
-void write_su_function(su_writer& writer, const velocity_function& function) {
-  put_cdp(writer, function);
   ++writer.count;
-  put_list(*writer.list_text, "tnmo=", function, [](const velocity_pair& pair, char* text) {
-    return static_cast<std::size_t>(seconds_text(pair.time, text, int{list_value_room - 1}));
+}
+
+void compose_su_lists(const velocity_function& function, text_buffer& text) {
+  put_list(text, "tnmo=", function, [](const velocity_pair& pair, char* value) {
+    return static_cast<std::size_t>(seconds_text(pair.time, value, int{list_value_room - 1}));
   });
-  put_list(*writer.list_text, "vnmo=", function, [](const velocity_pair& pair, char* text) {
-    return rounded_text(written_value(pair.velocity), text);
+  put_list(text, "vnmo=", function, [](const velocity_pair& pair, char* value) {
+    return rounded_text(written_value(pair.velocity), value);
   });
 }
 
 bool finish_su_writer(su_writer& writer) {
   flush_text_block(*writer.cdp_text);
-  flush_text_block(*writer.list_text);
   bool sound = std::ferror(writer.cdps) == 0 && std::ferror(writer.lists) == 0;
   if (sound && writer.count > 0) {
     std::fputs("cdp=", writer.out);
@@ -164,5 +185,4 @@ void drop_su_writer(su_writer& writer) {
   writer.cdps = nullptr;
   writer.lists = nullptr;
   writer.cdp_text->size = 0;
-  writer.list_text->size = 0;
 }

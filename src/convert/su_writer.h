@@ -9,12 +9,15 @@
 // to whole numbers, as the listing's writer rounds ("%.0f").
 // The cdp= list comes first but is known only at the end: the CDPs and the
 // tnmo=/vnmo= lines are held in two unnamed temporary files until then, so
-// memory stays flat whatever the count.
+// memory stays flat whatever the count. The CDPs are added in the reading
+// order by add_su_cdp; the lines of each function, composed by
+// compose_su_lists, are written to `lists` by the caller in the same order.
 #include <cstdint>
 #include <cstdio>
 #include <memory>
 
 #include "convert/text_block.h"
+#include "convert/text_buffer.h"
 #include "data/velocity_function.h"
 
 struct su_writer {
@@ -22,20 +25,23 @@ struct su_writer {
   std::FILE* cdps = nullptr;   // "100,200,..."
   std::FILE* lists = nullptr;  // the tnmo= and vnmo= lines
   int64_t count = 0;
-  // What goes to cdps and to lists, gathered into large writes.
+  // What goes to cdps, gathered into large writes.
   std::unique_ptr<text_block> cdp_text = std::make_unique<text_block>();
-  std::unique_ptr<text_block> list_text = std::make_unique<text_block>();
 };
 
 // Opens the two temporary files. False when they cannot be made.
 bool start_su_writer(su_writer& writer, std::FILE* out);
 
-// Adds one function; its label must be a CDP number (digits only).
-void write_su_function(su_writer& writer, const velocity_function& function);
+// Adds the CDP of one function to the cdp= list; its label must be a CDP
+// number (digits only).
+void add_su_cdp(su_writer& writer, const velocity_function& function);
 
-// Writes the par file to out and closes the temporary files. False on a
-// write or read error of the temporary files (out's own errors are left to
-// its error flag).
+// Appends the function's tnmo= and vnmo= lines to text.
+void compose_su_lists(const velocity_function& function, text_buffer& text);
+
+// Writes the par file to out (once everything written to lists is there)
+// and closes the temporary files. False on a write or read error of the
+// temporary files (out's own errors are left to its error flag).
 bool finish_su_writer(su_writer& writer);
 
 // Closes the temporary files without writing.

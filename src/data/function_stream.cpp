@@ -51,6 +51,20 @@ void store_pair(velocity_function& f, function_place& place, const velocity_pair
   ++f.pair_count;
 }
 
+// Reads the plain pair lines that come next (plain_pair_line.h) into f,
+// each on its own line; returns the pairs f then holds.
+int take_plain_pairs(function_stream& s, velocity_function& f, function_place& place) {
+  const int first = f.pair_count;
+  const int n = take_plain_pair_lines(*s.source, f.pairs.data() + first, max_pairs - first);
+  for (int k = first; k < first + n; ++k) {
+    place.pair_lines[static_cast<std::size_t>(k)] = s.next_line++;  // each ended with its LF
+    widen_extremes(f, f.pairs[static_cast<std::size_t>(k)]);
+  }
+  f.pair_count = static_cast<int16_t>(first + n);
+  place.pairs_given = f.pair_count;
+  return f.pair_count;
+}
+
 // After the 50th pair the grammar skips to an empty line; the pair lines
 // in between are counted.
 void count_skipped_pairs(function_stream& s, function_place& place) {
@@ -83,13 +97,19 @@ status_code read_block(function_stream& s, velocity_function& f, function_place&
   place.line = line;
   place.pairs_given = 0;
   for (;;) {
-    velocity_pair pair;
-    if (s.plain_pairs && take_plain_pair_line(*s.source, pair)) {
-      line = s.next_line++;  // the line ended with its LF
-    } else {
-      if (!next_piece(s, s.piece, line) || is_blank_line(s.piece.text)) break;
-      if (parse_pair(s.piece.text, pair.time, pair.velocity) != status_go_on) continue;
+    if (s.plain_pairs) {
+      if (take_plain_pairs(s, f, place) == max_pairs) {
+        count_skipped_pairs(s, place);
+        break;
+      }
+      if (take_empty_line(*s.source)) {
+        ++s.next_line;
+        break;
+      }
     }
+    velocity_pair pair;
+    if (!next_piece(s, s.piece, line) || is_blank_line(s.piece.text)) break;
+    if (parse_pair(s.piece.text, pair.time, pair.velocity) != status_go_on) continue;
     store_pair(f, place, pair, line);
     if (++place.pairs_given == max_pairs) {
       count_skipped_pairs(s, place);

@@ -1,4 +1,4 @@
-// A plain pair line scanned in place, without a line piece.
+// Plain pair lines and empty lines scanned in place, without a line piece.
 #include "data/plain_pair_line.h"
 
 #include <algorithm>
@@ -31,30 +31,49 @@ std::size_t take_digits(const char* bytes, std::size_t& i, std::size_t end, int3
   return i - first;
 }
 
-}  // namespace
-
-bool take_plain_pair_line(line_source& source, velocity_pair& pair) {
-  const std::size_t start = source.position;
-  if (start >= source.length) return false;
-  const char* bytes = source.file != nullptr ? source.chunk.data() : source.memory.data();
+// One plain pair line from at; the index past its line feed, or 0 when the
+// line is not one.
+std::size_t plain_pair_line(const char* bytes, std::size_t at, std::size_t length,
+                            velocity_pair& pair) {
   // The line feed must be the piece's last character at the latest.
-  const std::size_t end =
-      std::min(source.length, start + static_cast<std::size_t>(line_piece_capacity));
-  std::size_t i = skip_spaces_and_tabs(bytes, start, end);
+  const std::size_t end = std::min(length, at + static_cast<std::size_t>(line_piece_capacity));
+  std::size_t i = skip_spaces_and_tabs(bytes, at, end);
   int32_t time = 0;
   const std::size_t time_digits = take_digits(bytes, i, end, time);
-  if (time_digits == 0 || time_digits > plain_token_digits) return false;
+  if (time_digits == 0 || time_digits > plain_token_digits) return 0;
   const std::size_t gap = i;
   i = skip_spaces_and_tabs(bytes, i, end);
-  if (i == gap) return false;
+  if (i == gap) return 0;
   int32_t velocity = 0;
   const std::size_t velocity_digits = take_digits(bytes, i, end, velocity);
-  if (velocity_digits == 0 || velocity_digits > plain_token_digits) return false;
-  if (i >= end || bytes[i] != '\n') return false;
-  // No CR lies before the new position, so a CR the source has found
-  // beyond it stays the first one.
-  source.position = i + 1;
+  if (velocity_digits == 0 || velocity_digits > plain_token_digits) return 0;
+  if (i >= end || bytes[i] != '\n') return 0;
   pair.time = static_cast<float>(time);
   pair.velocity = static_cast<float>(velocity);
+  return i + 1;
+}
+
+}  // namespace
+
+int take_plain_pair_lines(line_source& source, velocity_pair* pairs, int room) {
+  const char* bytes = source.file != nullptr ? source.chunk.data() : source.memory.data();
+  std::size_t at = source.position;
+  int n = 0;
+  while (n < room && at < source.length) {
+    const std::size_t next = plain_pair_line(bytes, at, source.length, pairs[n]);
+    if (next == 0) break;
+    at = next;
+    ++n;
+  }
+  // No CR lies before the new position, so a CR the source has found
+  // beyond it stays the first one.
+  source.position = at;
+  return n;
+}
+
+bool take_empty_line(line_source& source) {
+  const char* bytes = source.file != nullptr ? source.chunk.data() : source.memory.data();
+  if (source.position >= source.length || bytes[source.position] != '\n') return false;
+  ++source.position;
   return true;
 }

@@ -1,4 +1,4 @@
-// Batches of functions composed on several threads, written in order.
+// Batches composed on several threads, written in order.
 #include "convert/batch_pipeline.h"
 
 #include <sched.h>
@@ -7,35 +7,10 @@
 
 namespace {
 
+constexpr int spare_slots = 4;  // batches in flight beyond one for each composing thread
+
 function_batch& slot_of(batch_pipeline& p, int64_t batch) {
-  return p.slots[static_cast<std::size_t>(batch % batch_slots)];
-}
-
-void compose_batch(const batch_pipeline& p, function_batch& b) {
-  b.text.size = 0;
-  velocity_function f;
-  const velocity_pair* pairs = b.pairs.data();
-  for (int i = 0; i < b.count; ++i) {
-    const function_head& head = b.heads[static_cast<std::size_t>(i)];
-    f.label = head.label;
-    f.pair_count = head.pair_count;
-    f.time_min = head.time_min;
-    f.time_max = head.time_max;
-    f.velocity_min = head.velocity_min;
-    f.velocity_max = head.velocity_max;
-    const int n = pairs_in_use(f);
-    std::copy(pairs, pairs + n, f.pairs.begin());
-    pairs += n;
-    p.compose(f, b.text);
-  }
-}
-
-void write_batch(batch_pipeline& p, const function_batch& b) {
-  if (b.count > 0 && !p.preface_written) {
-    std::fwrite(p.preface.data(), 1, p.preface.size(), p.out);
-    p.preface_written = true;
-  }
-  if (b.text.size > 0) std::fwrite(b.text.bytes.get(), 1, b.text.size, p.out);
+  return p.slots[static_cast<std::size_t>(batch % p.slot_count)];
 }
 
 void* compose_loop(void* pipeline) {
@@ -46,8 +21,9 @@ void* compose_loop(void* pipeline) {
     if (p.composing == p.filling) return nullptr;  // closing, and nothing left
     function_batch& b = slot_of(p, p.composing++);
     b.stage = batch_stage::composing;
+    const bool dropped = p.halted;
     hold.unlock();
-    compose_batch(p, b);
+    if (!dropped) p.work.compose(p.work.work, b);
     hold.lock();
     b.stage = batch_stage::composed;
     p.composed.notify_one();
@@ -64,12 +40,12 @@ void* write_loop(void* pipeline) {
     });
     if (p.writing == p.filling) return nullptr;
     function_batch& b = slot_of(p, p.writing);
+    const bool dropped = p.halted;
     hold.unlock();
-    write_batch(p, b);
+    const bool go_on = dropped || p.work.write(p.work.work, b);
     hold.lock();
+    if (!go_on) p.halted = true;
     b.stage = batch_stage::filling;
-    b.count = 0;
-    b.pair_count = 0;
     ++p.writing;
     p.written.notify_one();
   }
@@ -105,56 +81,75 @@ bool start_thread(batch_pipeline& p, void* (*loop)(void*)) {
   return true;
 }
 
+bool is_empty(const function_batch& b) {
+  if (b.kind == batch_kind::listing) return b.bytes.size == 0;
+  return b.functions == nullptr || b.functions->count == 0;
+}
+
 }  // namespace
 
-void start_pipeline(batch_pipeline& pipeline, std::FILE* out, function_composer compose,
-                    std::string_view preface) {
-  pipeline.out = out;
-  pipeline.compose = compose;
-  pipeline.preface = preface;
-  const int spare = processors() - 2;
+void start_pipeline(batch_pipeline& pipeline, const batch_work& work) {
+  pipeline.work = work;
+  const int available = processors();
+  const int spare = available - 2;
   const int composers = spare < 1 ? 1 : (spare > max_composers ? max_composers : spare);
-  pipeline.threaded = processors() > 1 && start_thread(pipeline, write_loop);
+  pipeline.slot_count = composers + spare_slots;
+  pipeline.threaded = available > 1 && start_thread(pipeline, write_loop);
   for (int i = 0; pipeline.threaded && i < composers; ++i) {
     pipeline.threaded = start_thread(pipeline, compose_loop);
   }
   if (!pipeline.threaded) {
     end_threads(pipeline);
     pipeline.closing = false;
+    pipeline.slot_count = 1;
   }
 }
 
-namespace {
+function_batch& batch_to_fill(batch_pipeline& pipeline) {
+  function_batch& b = slot_of(pipeline, pipeline.filling);
+  if (pipeline.holding) return b;
+  if (pipeline.threaded) {
+    // The slot is free once the batch that used it before is written.
+    std::unique_lock<std::mutex> hold(pipeline.lock);
+    pipeline.written.wait(
+        hold, [&] { return pipeline.filling - pipeline.writing < pipeline.slot_count; });
+  }
+  pipeline.holding = true;
+  b.bytes.size = 0;
+  b.text.size = 0;
+  b.side.size = 0;
+  b.outcome = batch_outcome{};
+  if (b.functions != nullptr) {
+    b.functions->count = 0;
+    b.functions->pair_count = 0;
+  }
+  return b;
+}
 
-void hand_over(batch_pipeline& p) {
-  function_batch& b = slot_of(p, p.filling);
-  p.holding = false;
-  if (!p.threaded) {
-    compose_batch(p, b);
-    write_batch(p, b);
-    b.count = 0;
-    b.pair_count = 0;
+void hand_over(batch_pipeline& pipeline) {
+  if (!pipeline.holding) return;
+  function_batch& b = slot_of(pipeline, pipeline.filling);
+  pipeline.holding = false;
+  if (!pipeline.threaded) {
+    if (pipeline.halted) return;
+    pipeline.work.compose(pipeline.work.work, b);
+    if (!pipeline.work.write(pipeline.work.work, b)) pipeline.halted = true;
     return;
   }
   {
-    std::lock_guard<std::mutex> hold(p.lock);
+    std::lock_guard<std::mutex> hold(pipeline.lock);
     b.stage = batch_stage::filled;
-    ++p.filling;
+    ++pipeline.filling;
   }
-  p.filled.notify_one();
+  pipeline.filled.notify_one();
 }
 
-}  // namespace
-
 void add_function(batch_pipeline& pipeline, const velocity_function& function) {
-  function_batch& b = slot_of(pipeline, pipeline.filling);
-  if (!pipeline.holding && pipeline.threaded) {
-    // The slot is free once the batch that used it before is written.
-    std::unique_lock<std::mutex> hold(pipeline.lock);
-    pipeline.written.wait(hold, [&] { return pipeline.filling - pipeline.writing < batch_slots; });
-  }
-  pipeline.holding = true;
-  function_head& head = b.heads[static_cast<std::size_t>(b.count)];
+  function_batch& b = batch_to_fill(pipeline);
+  b.kind = batch_kind::functions;
+  if (b.functions == nullptr) b.functions = std::make_unique<packed_functions>();
+  packed_functions& packed = *b.functions;
+  function_head& head = packed.heads[static_cast<std::size_t>(packed.count)];
   head.label = function.label;
   head.pair_count = function.pair_count;
   head.time_min = function.time_min;
@@ -162,13 +157,47 @@ void add_function(batch_pipeline& pipeline, const velocity_function& function) {
   head.velocity_min = function.velocity_min;
   head.velocity_max = function.velocity_max;
   const int n = pairs_in_use(function);
-  std::copy(function.pairs.begin(), function.pairs.begin() + n, b.pairs.begin() + b.pair_count);
-  b.pair_count += n;
-  ++b.count;
-  if (b.count == batch_functions || b.pair_count > batch_pairs - max_pairs) hand_over(pipeline);
+  std::copy(function.pairs.begin(), function.pairs.begin() + n,
+            packed.pairs.begin() + packed.pair_count);
+  packed.pair_count += n;
+  ++packed.count;
+  if (packed.count == batch_functions || packed.pair_count > batch_pairs - max_pairs) {
+    hand_over(pipeline);
+  }
+}
+
+void unpack_function(const function_head& head, const velocity_pair*& pairs, velocity_function& f) {
+  f.label = head.label;
+  f.pair_count = head.pair_count;
+  f.time_min = head.time_min;
+  f.time_max = head.time_max;
+  f.velocity_min = head.velocity_min;
+  f.velocity_max = head.velocity_max;
+  const int n = pairs_in_use(f);
+  std::copy(pairs, pairs + n, f.pairs.begin());
+  pairs += n;
+}
+
+bool pipeline_halted(batch_pipeline& pipeline) {
+  if (!pipeline.threaded) return pipeline.halted;
+  std::lock_guard<std::mutex> hold(pipeline.lock);
+  return pipeline.halted;
+}
+
+bool drain_pipeline(batch_pipeline& pipeline) {
+  if (!pipeline.threaded) return pipeline.halted;
+  std::unique_lock<std::mutex> hold(pipeline.lock);
+  pipeline.written.wait(hold, [&] { return pipeline.writing == pipeline.filling; });
+  return pipeline.halted;
 }
 
 void finish_pipeline(batch_pipeline& pipeline) {
-  if (pipeline.holding && slot_of(pipeline, pipeline.filling).count > 0) hand_over(pipeline);
+  if (pipeline.holding) {
+    if (is_empty(slot_of(pipeline, pipeline.filling))) {
+      pipeline.holding = false;
+    } else {
+      hand_over(pipeline);
+    }
+  }
   if (pipeline.threaded) end_threads(pipeline);
 }

@@ -1,36 +1,28 @@
 #pragma once
-// Composing and writing beside the reading. The reading thread adds each
-// function it reads to a batch, packed (its pairs in use only, after those
-// of the functions before it), so that handing a function to another
-// processor moves few bytes; a full batch goes to one of a few composing
-// threads, which turns it into its text, and one writing thread writes the
-// texts in the order the functions were read. The output is
-// byte for byte what composing and writing each function in turn gives,
-// and memory stays flat: a fixed number of batches is in flight, and the
-// reading waits for a free one.
+// Work done beside the reading, and written in the reading's order. The
+// reading thread fills batches (functions it read, packed, or bytes of a
+// listing to be read apart); a full batch goes to one of a few composing
+// threads, which turns it into its texts, and one writing thread takes the
+// batches in the order they were filled. What a batch holds and how it is
+// composed and written is the caller's (batch_work); the pipeline only
+// moves the batches, a fixed number of them, so that memory stays flat:
+// the reading waits for a free batch.
 // With one processor, or where threads cannot be started, the reading
-// thread composes and writes each batch itself when it is full.
+// thread composes and writes each batch itself when it hands it over.
 #include <pthread.h>
 
 #include <array>
 #include <condition_variable>
 #include <cstdint>
-#include <cstdio>
+#include <memory>
 #include <mutex>
-#include <string_view>
 
 #include "convert/text_buffer.h"
 #include "data/velocity_function.h"
 
-constexpr int batch_functions = 2048;             // functions of one batch, at most
-constexpr int batch_pairs = 8 * batch_functions;  // pairs of one batch, at most
-constexpr int batch_slots = 8;                    // batches in flight
-constexpr int max_composers = 4;                  // composing threads
-
-// Appends the text of one function to text.
-using function_composer = void (*)(const velocity_function& function, text_buffer& text);
-
-enum class batch_stage : uint8_t { filling, filled, composing, composed };
+constexpr int batch_functions = 2048;             // packed functions of one batch, at most
+constexpr int batch_pairs = 8 * batch_functions;  // their pairs, at most
+constexpr int max_composers = 8;                  // composing threads
 
 // A function of a batch but for its pairs.
 struct function_head {
@@ -42,44 +34,99 @@ struct function_head {
   float velocity_max = 0.0f;
 };
 
-struct function_batch {
-  batch_stage stage = batch_stage::filling;
-  int count = 0;       // functions
-  int pair_count = 0;  // pairs of all of them
+// Packed functions: the pairs in use of each, after those of the ones
+// before it.
+struct packed_functions {
+  int count = 0;
+  int pair_count = 0;
   std::array<function_head, batch_functions> heads;
   std::array<velocity_pair, batch_pairs> pairs;
+};
+
+// What composing a batch gave beside its texts; for a listing's chunk,
+// line numbers count from 1 at the chunk's first line.
+struct batch_outcome {
+  int32_t functions = 0;        // functions composed
+  int32_t lines = 0;            // line ends in the chunk
+  int32_t first_not_blank = 0;  // the first line that is not blank (0: none)
+  bool data_ended = false;      // the listing's data ended in the chunk
+  int32_t rest_line = 0;        // then the first line not read (0: none in the chunk)
+  uint8_t fault = 0;            // the caller's code for why the conversion stops there (0: none)
+  int32_t fault_line = 0;
+  int32_t fault_pairs = 0;  // the pairs the function held
+  std::array<char, label_capacity + 1> fault_label{};
+};
+
+enum class batch_kind : uint8_t { functions, listing };
+enum class batch_stage : uint8_t { filling, filled, composing, composed };
+
+struct function_batch {
+  batch_stage stage = batch_stage::filling;
+  batch_kind kind = batch_kind::functions;
+  std::unique_ptr<packed_functions> functions;  // kind functions (made when first used)
+  text_buffer bytes;                            // kind listing
+  // What composing gives: the output's text, a second text beside it (the
+  // CDPs of a par file) and, for a listing chunk, its outcome.
   text_buffer text;
+  text_buffer side;
+  batch_outcome outcome;
+};
+
+// The caller's part. compose runs on any composing thread (and must only
+// read work); write runs on the writing thread, batch after batch in
+// order, and returns false to halt: the batches after it are dropped.
+struct batch_work {
+  void (*compose)(const void* work, function_batch& batch) = nullptr;
+  bool (*write)(void* work, const function_batch& batch) = nullptr;
+  void* work = nullptr;
 };
 
 struct batch_pipeline {
-  std::FILE* out = nullptr;
-  function_composer compose = nullptr;
-  std::string_view preface;  // written once, before the first function's text
-  bool preface_written = false;
-  std::array<function_batch, batch_slots> slots;
-  // Batches are counted from 0; batch n uses slots[n % batch_slots].
-  int64_t filling = 0;    // the batch being read into
+  batch_work work;
+  int slot_count = 0;
+  std::array<function_batch, max_composers + 4> slots;
+  // Batches are counted from 0; batch n uses slots[n % slot_count].
+  int64_t filling = 0;    // the batch being filled
   int64_t composing = 0;  // the next batch for a composing thread
   int64_t writing = 0;    // the next batch to write
   bool holding = false;   // the reading thread holds the slot of `filling`
+  bool halted = false;    // write said to halt
   bool closing = false;   // no more batches: the threads end when done
   std::mutex lock;
   std::condition_variable filled;    // a batch for the composing threads, or closing
   std::condition_variable composed;  // a batch for the writing thread, or closing
-  std::condition_variable written;   // a slot for the reading thread
+  std::condition_variable written;   // a slot for the reading thread, or all written
   std::array<pthread_t, max_composers + 1> threads{};
   int thread_count = 0;
   bool threaded = false;
 };
 
-// Starts the threads of a pipeline writing to out. The pipeline must stay
-// where it is until finish_pipeline.
-void start_pipeline(batch_pipeline& pipeline, std::FILE* out, function_composer compose,
-                    std::string_view preface);
+// Starts the threads. The pipeline must stay where it is until
+// finish_pipeline.
+void start_pipeline(batch_pipeline& pipeline, const batch_work& work);
 
-// Adds a function (the reading thread); it is copied.
+// The batch to fill (the reading thread), waiting for a free one; its
+// texts are empty, and so are its functions or bytes when it is new.
+function_batch& batch_to_fill(batch_pipeline& pipeline);
+
+// Hands the batch being filled on to be composed and written.
+void hand_over(batch_pipeline& pipeline);
+
+// Adds a function to the batch being filled (of kind functions), handing
+// it over when it is full.
 void add_function(batch_pipeline& pipeline, const velocity_function& function);
 
-// Composes and writes what is kept, then ends the threads. Errors of out
-// are left to its error flag.
+// True once write said to halt (the reading thread may stop reading).
+bool pipeline_halted(batch_pipeline& pipeline);
+
+// Waits until every batch handed over is written; true when write said to
+// halt.
+bool drain_pipeline(batch_pipeline& pipeline);
+
+// Hands over what is being filled, waits for it all to be written and
+// ends the threads.
 void finish_pipeline(batch_pipeline& pipeline);
+
+// A packed function, unpacked into f; pairs points at its pairs and moves
+// past them.
+void unpack_function(const function_head& head, const velocity_pair*& pairs, velocity_function& f);

@@ -6,13 +6,16 @@
 
 #include <cinttypes>
 #include <cstdio>
+#include <cstring>
 #include <memory>
+#include <utility>
 
 #include "convert/batch_pipeline.h"
-#include "convert/columns_writer.h"
+#include "convert/conversion_work.h"
 #include "convert/convert_input.h"
 #include "convert/convert_messages.h"
 #include "convert/line_check.h"
+#include "convert/listing_chunks.h"
 #include "convert/output_target.h"
 #include "convert/su_writer.h"
 #include "data/reader_tokens.h"
@@ -23,21 +26,6 @@ namespace {
 
 int worse(int a, int b) {
   return a > b ? a : b;
-}
-
-bool in_range(const convert_options& options, const velocity_function& function) {
-  if (!options.cdp_range) return true;
-  const int32_t cdp = text_integer_value(text_of(function.label));
-  return cdp >= options.first_cdp && cdp <= options.last_cdp;
-}
-
-bool is_cdp_number(const velocity_function& function) {
-  std::string_view label = text_of(function.label);
-  if (label.empty()) return false;
-  for (char c : label) {
-    if (!is_digit(c)) return false;
-  }
-  return true;
 }
 
 // Tells a refused source; returns exit_malformed.
@@ -59,71 +47,45 @@ void tell_passed_over(const convert_input& input, const velocity_function& f,
                static_cast<int>(place.line), f.label.data());
 }
 
-int tell_too_many_pairs(const convert_input& input, const velocity_function& f,
-                        const function_place& place) {
-  std::fprintf(stderr, "tarnwick-convert: %s:%d: CDP %s: %d pairs; a function holds at most %d\n",
-               input.name, static_cast<int>(place.line), f.label.data(),
-               static_cast<int>(place.pairs_given), max_pairs);
-  return exit_malformed;
-}
-
-void tell_rest(const convert_input& input) {
-  const function_stream& s = *input.stream;
-  if (s.format != source_format::iso && s.format != source_format::no_data) return;
-  if (s.rest_line == 0) return;
+void tell_rest(const convert_input& input, int32_t rest_line) {
+  if (rest_line == 0) return;
   std::fprintf(stderr,
                "tarnwick-convert: %s:%d: the listing's data ends before this line (a blank line "
                "where a label was expected, or a block without pairs); the rest is not read\n",
-               input.name, static_cast<int>(s.rest_line));
+               input.name, static_cast<int>(rest_line));
 }
 
-void compose_iso(const velocity_function& f, text_buffer& text) {
-  // A function without pairs is left out, as write_iso leaves it out.
-  if (pairs_in_use(f) > 0) {
-    text.size += compose_iso_function(f, text_buffer_room(text, function_text_capacity));
-  }
-}
-
-void compose_define(const velocity_function& f, text_buffer& text) {
-  text.size += compose_define_function(f, text_buffer_room(text, function_text_capacity));
+// The first line past a listing's data (0: none, or not a listing).
+int32_t listing_rest_line(const function_stream& s) {
+  if (s.format != source_format::iso && s.format != source_format::no_data) return 0;
+  return s.rest_line;
 }
 
 // The writer of the chosen output format over one output stream: the
 // functions' texts are composed and written beside the reading
-// (batch_pipeline.h); an SU par file's texts go to its temporary file of
-// lines, its CDPs to the cdp= list as they are read.
+// (batch_pipeline.h, conversion_work.h); an SU par file's lines go to its
+// temporary file of lines, its CDPs to the cdp= list.
 struct table_writer {
-  source_format to = source_format::iso;
   std::unique_ptr<batch_pipeline> pipeline = std::make_unique<batch_pipeline>();
+  conversion_work work;
   su_writer su;
 };
 
-bool start_writer(table_writer& w, source_format to, std::FILE* out) {
-  w.to = to;
-  switch (to) {
-    case source_format::su:
-      if (!start_su_writer(w.su, out)) {
-        convert_error("cannot make a temporary file for the cdp= list");
-        return false;
-      }
-      start_pipeline(*w.pipeline, w.su.lists, compose_su_lists, {});
-      break;
-    case source_format::define:
-      start_pipeline(*w.pipeline, out, compose_define, {});
-      break;
-    case source_format::columns:
-      start_pipeline(*w.pipeline, out, compose_columns_rows, columns_header);
-      break;
-    default:
-      start_pipeline(*w.pipeline, out, compose_iso, {});
-      break;
+bool start_writer(table_writer& w, const convert_options& options, const convert_input& input,
+                  std::FILE* out) {
+  w.work.options = &options;
+  w.work.input_name = input.name;
+  w.work.out = out;
+  if (options.to == source_format::su) {
+    if (!start_su_writer(w.su, out)) {
+      convert_error("cannot make a temporary file for the cdp= list");
+      return false;
+    }
+    w.work.out = w.su.lists;
+    w.work.su = &w.su;
   }
+  start_pipeline(*w.pipeline, conversion_batch_work(w.work));
   return true;
-}
-
-void write_one(table_writer& w, const velocity_function& f) {
-  if (w.to == source_format::su) add_su_cdp(w.su, f);
-  add_function(*w.pipeline, f);
 }
 
 // Same file as the input for a named output, or for standard output when
@@ -140,36 +102,110 @@ bool output_is_input(const convert_input& input, const char* output) {
   return in.st_dev == out.st_dev && in.st_ino == out.st_ino;
 }
 
-// Reads every function of the input into the writer; the exit status.
-int convert_all(convert_input& input, const convert_options& options, table_writer& writer) {
-  const detected_source found = open_function_stream(*input.stream, *input.source, options.from);
-  if (is_refused_format(input.stream->format)) return tell_refused(input, found);
+// Reads every function of the stream in turn into the writer; the exit
+// status, with the first line past a listing's data in rest_line.
+int convert_in_turn(convert_input& input, function_stream& stream, table_writer& writer,
+                    int32_t& rest_line) {
+  const convert_options& options = *writer.work.options;
   velocity_function f;
   function_place place;
   read_problem problem;
   for (;;) {
-    const status_code status = read_stream_function(*input.stream, f, place, problem);
+    const status_code status = read_stream_function(stream, f, place, problem);
     if (status == status_nothing) break;
     if (status == status_malformed) return tell_problem(input, problem);
-    if (!in_range(options, f)) continue;
+    if (!in_cdp_range(options, f)) continue;
     if (status == status_passed_over) {
       tell_passed_over(input, f, place);
       continue;
     }
-    if (place.pairs_given > max_pairs) return tell_too_many_pairs(input, f, place);
-    if ((options.to == source_format::su || options.to == source_format::columns) &&
-        !is_cdp_number(f)) {
-      std::fprintf(stderr,
-                   "tarnwick-convert: %s:%d: CDP label '%s' is not a CDP number; %s names CDPs "
-                   "by number\n",
-                   input.name, static_cast<int>(place.line), f.label.data(),
-                   format_description(options.to));
+    const function_fault fault = fault_of(options, f, place);
+    if (fault != function_fault::none) {
+      tell_fault(input.name, place.line, f.label.data(), fault, place.pairs_given, options.to);
       return exit_malformed;
     }
-    write_one(writer, f);
+    add_function(*writer.pipeline, f);
   }
+  rest_line = listing_rest_line(stream);
+  return exit_clean;
+}
+
+// A listing from where its chunks stop at chunk_limit bytes without a cut
+// (bytes holds them): read in turn once what came before is written.
+int convert_rest_in_turn(convert_input& input, table_writer& writer, text_buffer& bytes,
+                         int32_t& rest_line) {
+  if (drain_pipeline(*writer.pipeline)) {  // a fault, or the end of the data and the rest found
+    rest_line = writer.work.rest_line;
+    return exit_clean;
+  }
+  text_buffer head;
+  std::swap(head, bytes);
+  joined_input joined;
+  joined.head = std::string_view(head.bytes.get(), head.size);
+  joined.file = input.file;
+  std::FILE* file = open_joined_input(joined);
+  if (file == nullptr) {
+    convert_error("cannot read %s further: out of memory", input.name);
+    return exit_io;
+  }
+  auto source = std::make_unique<line_source>();
+  source->file = file;
+  auto stream = std::make_unique<function_stream>();
+  resume_listing(*stream, *source, writer.work.next_line, writer.work.data_ended);
+  const int status = convert_in_turn(input, *stream, writer, rest_line);
+  std::fclose(file);
+  return status;
+}
+
+// A listing read apart in chunks (listing_chunks.h), from its first line,
+// which the stream holds, and what its line source has read beyond it.
+int convert_apart(convert_input& input, table_writer& writer, int32_t& rest_line) {
+  const function_stream& stream = *input.stream;
+  const line_source& source = *input.source;
+  listing_feed feed;
+  feed.file = input.file;
+  const std::size_t read_ahead = source.length - source.position;
+  char* at = text_buffer_room(feed.carry, stream.held.text.size() + read_ahead);
+  std::memcpy(at, stream.held.text.data(), stream.held.text.size());
+  std::memcpy(at + stream.held.text.size(), source.chunk.data() + source.position, read_ahead);
+  feed.carry.size = stream.held.text.size() + read_ahead;
+  writer.work.next_line = stream.held_line;
+  batch_pipeline& pipeline = *writer.pipeline;
+  for (;;) {
+    if (pipeline_halted(pipeline)) break;
+    function_batch& batch = batch_to_fill(pipeline);
+    batch.kind = batch_kind::listing;
+    const chunk_status got = next_chunk(feed, batch.bytes);
+    if (got == chunk_status::none) break;
+    if (got == chunk_status::uncut)
+      return convert_rest_in_turn(input, writer, batch.bytes, rest_line);
+    hand_over(pipeline);
+    if (got == chunk_status::last) break;
+  }
+  drain_pipeline(pipeline);
+  rest_line = writer.work.rest_line;
+  return writer.work.status;
+}
+
+// A listing read from its first line from a file source can be read apart.
+bool can_read_apart(const convert_input& input) {
+  const function_stream& s = *input.stream;
+  return s.format == source_format::iso && s.held_pending && input.source->file != nullptr &&
+         s.plain_pairs;
+}
+
+// Reads every function of the input into the writer; the exit status.
+int convert_all(convert_input& input, table_writer& writer) {
+  const convert_options& options = *writer.work.options;
+  const detected_source found = open_function_stream(*input.stream, *input.source, options.from);
+  if (is_refused_format(input.stream->format)) return tell_refused(input, found);
+  int32_t rest_line = 0;
+  const int status = can_read_apart(input)
+                         ? convert_apart(input, writer, rest_line)
+                         : convert_in_turn(input, *input.stream, writer, rest_line);
+  if (status != exit_clean) return status;
   if (input_read_failed(input)) return exit_io;
-  tell_rest(input);
+  tell_rest(input, rest_line);
   return exit_clean;
 }
 
@@ -187,13 +223,14 @@ int run_conversion(const convert_options& options) {
   output_target target;
   if (!open_output_target(target, options.output)) return exit_io;
   table_writer writer;
-  if (!start_writer(writer, options.to, target.out)) {
+  if (!start_writer(writer, options, input, target.out)) {
     drop_output_target(target);
     return exit_io;
   }
-  int status = convert_all(input, options, writer);
+  int status = convert_all(input, writer);
   // What was converted goes out whether or not a fault ended the reading.
   finish_pipeline(*writer.pipeline);
+  status = worse(status, writer.work.status);
   if (options.to == source_format::su) {
     if (status == exit_clean) {
       if (!finish_su_writer(writer.su)) {
@@ -242,7 +279,7 @@ int check_input(const char* name, const convert_options& options, check_totals& 
       ++totals.faults;
       return worse(status, tell_problem(input, problem));
     }
-    if (!in_range(options, f)) continue;
+    if (!in_cdp_range(options, f)) continue;
     if (read == status_passed_over) {
       tell_passed_over(input, f, place);
       continue;
@@ -250,7 +287,9 @@ int check_input(const char* name, const convert_options& options, check_totals& 
     ++totals.functions;
     if (place.pairs_given > max_pairs) {
       ++totals.faults;
-      status = worse(status, tell_too_many_pairs(input, f, place));
+      tell_fault(input.name, place.line, f.label.data(), function_fault::too_many_pairs,
+                 place.pairs_given, options.to);
+      status = worse(status, exit_malformed);
     }
     totals.findings += check_function(f, [&](int k, const char* text) {
       std::printf("%s:%d: CDP %s: %s\n", input.name,
@@ -262,7 +301,7 @@ int check_input(const char* name, const convert_options& options, check_totals& 
     ++totals.faults;
     return exit_io;
   }
-  tell_rest(input);
+  tell_rest(input, listing_rest_line(*input.stream));
   return status;
 }
 

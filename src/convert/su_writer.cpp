@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <charconv>
@@ -146,15 +147,23 @@ void put_list(text_buffer& block, std::string_view name, const velocity_function
 
 }  // namespace
 
-// Adds ",<label's CDP>" (no comma for the first) to the cdp= list.
-void add_su_cdp(su_writer& writer, const velocity_function& function) {
-  char* at = text_block_room(*writer.cdp_text, 16);
-  std::size_t n = 0;
-  if (writer.count > 0) at[n++] = ',';
+void compose_su_cdp(const velocity_function& function, text_buffer& text) {
+  char* at = text_buffer_room(text, 16);
+  at[0] = ',';
   const int32_t cdp = text_integer_value(text_of(function.label));
-  n += static_cast<std::size_t>(std::to_chars(at + n, at + 16, cdp).ptr - (at + n));
-  writer.cdp_text->size += n;
-  ++writer.count;
+  text.size += static_cast<std::size_t>(std::to_chars(at + 1, at + 16, cdp).ptr - at);
+}
+
+void add_su_cdps(su_writer& writer, std::string_view cdps, int64_t functions) {
+  // The list's first CDP has no comma before it.
+  if (writer.count == 0 && !cdps.empty()) cdps.remove_prefix(1);
+  while (!cdps.empty()) {
+    const std::size_t n = std::min(cdps.size(), text_block_capacity);
+    std::memcpy(text_block_room(*writer.cdp_text, n), cdps.data(), n);
+    writer.cdp_text->size += n;
+    cdps.remove_prefix(n);
+  }
+  writer.count += functions;
 }
 
 void compose_su_lists(const velocity_function& function, text_buffer& text) {

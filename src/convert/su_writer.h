@@ -9,12 +9,14 @@
 // to whole numbers, as the listing's writer rounds ("%.0f").
 // The cdp= list comes first but is known only at the end: the CDPs and the
 // tnmo=/vnmo= lines are held in two unnamed temporary files until then, so
-// memory stays flat whatever the count. The CDPs are added in the reading
-// order by add_su_cdp; the lines of each function, composed by
-// compose_su_lists, are written to `lists` by the caller in the same order.
+// memory stays flat whatever the count. The lines of each function are
+// composed by compose_su_lists and written to `lists` by the caller; its
+// CDP, composed by compose_su_cdp, is added by add_su_cdps, in the same
+// order.
 #include <cstdint>
 #include <cstdio>
 #include <memory>
+#include <string_view>
 
 #include "convert/text_block.h"
 #include "convert/text_buffer.h"
@@ -32,9 +34,13 @@ struct su_writer {
 // Opens the two temporary files. False when they cannot be made.
 bool start_su_writer(su_writer& writer, std::FILE* out);
 
-// Adds the CDP of one function to the cdp= list; its label must be a CDP
-// number (digits only).
-void add_su_cdp(su_writer& writer, const velocity_function& function);
+// Appends ",<CDP>" of one function to text; its label must be a CDP number
+// (digits only).
+void compose_su_cdp(const velocity_function& function, text_buffer& text);
+
+// Adds the CDPs of `functions` functions, as compose_su_cdp composed them,
+// to the cdp= list.
+void add_su_cdps(su_writer& writer, std::string_view cdps, int64_t functions);
 
 // Appends the function's tnmo= and vnmo= lines to text.
 void compose_su_lists(const velocity_function& function, text_buffer& text);

@@ -199,6 +199,17 @@ detected_source open_function_stream(function_stream& stream, line_source& sourc
   return found;
 }
 
+void resume_listing(function_stream& stream, line_source& source, int32_t next_line,
+                    bool data_ended) {
+  stream.source = &source;
+  stream.format = source_format::iso;
+  stream.held_pending = false;
+  stream.rest_line = 0;
+  stream.ended = false;
+  stream.next_line = next_line;
+  if (data_ended) find_rest(stream, 0);
+}
+
 status_code read_stream_function(function_stream& stream, velocity_function& function,
                                  function_place& place, read_problem& problem) {
   switch (stream.format) {

@@ -56,6 +56,13 @@ struct function_stream {
 detected_source open_function_stream(function_stream& stream, line_source& source,
                                      source_format forced);
 
+// Goes on reading a listing in source, whose first line is line next_line
+// of the listing: from a label line on, as after an empty line that ended
+// a function; or, with data_ended, past the end of the listing's data,
+// only to find the first line that is not blank (rest_line).
+void resume_listing(function_stream& stream, line_source& source, int32_t next_line,
+                    bool data_ended);
+
 // Reads the next function. Returns 1 for a function, status_passed_over
 // for a HANDVEL function without pairs (label and place set), 0 at the
 // end, status_malformed with the problem set when the source is refused.

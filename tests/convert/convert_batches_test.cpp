@@ -19,8 +19,8 @@ std::string long_listing(int count, int long_function = 0) {
     text += std::to_string(f) + "\n";
     const int pairs = f == long_function ? 51 : 1 + (f * 7) % 50;
     for (int k = 0; k < pairs; ++k) {
-      text += std::to_string(k * 40 + f % 13) + "   " + std::to_string(1500 + k * 30 + f % 17) +
-              "\n";
+      text +=
+          std::to_string(k * 40 + f % 13) + "   " + std::to_string(1500 + k * 30 + f % 17) + "\n";
     }
     text += "\n";
   }

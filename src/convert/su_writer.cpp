@@ -114,8 +114,6 @@ bool start_su_writer(su_writer& writer, std::FILE* out) {
   writer.count = 0;
   writer.cdps = std::tmpfile();
   writer.lists = std::tmpfile();
-  writer.cdp_text->out = writer.cdps;
-  writer.cdp_text->size = 0;
   if (writer.cdps != nullptr && writer.lists != nullptr) return true;
   drop_su_writer(writer);
   return false;
@@ -157,12 +155,7 @@ void compose_su_cdp(const velocity_function& function, text_buffer& text) {
 void add_su_cdps(su_writer& writer, std::string_view cdps, int64_t functions) {
   // The list's first CDP has no comma before it.
   if (writer.count == 0 && !cdps.empty()) cdps.remove_prefix(1);
-  while (!cdps.empty()) {
-    const std::size_t n = std::min(cdps.size(), text_block_capacity);
-    std::memcpy(text_block_room(*writer.cdp_text, n), cdps.data(), n);
-    writer.cdp_text->size += n;
-    cdps.remove_prefix(n);
-  }
+  std::fwrite(cdps.data(), 1, cdps.size(), writer.cdps);
   writer.count += functions;
 }
 
@@ -176,7 +169,6 @@ void compose_su_lists(const velocity_function& function, text_buffer& text) {
 }
 
 bool finish_su_writer(su_writer& writer) {
-  flush_text_block(*writer.cdp_text);
   bool sound = std::ferror(writer.cdps) == 0 && std::ferror(writer.lists) == 0;
   if (sound && writer.count > 0) {
     std::fputs("cdp=", writer.out);
@@ -193,5 +185,4 @@ void drop_su_writer(su_writer& writer) {
   if (writer.lists != nullptr) std::fclose(writer.lists);
   writer.cdps = nullptr;
   writer.lists = nullptr;
-  writer.cdp_text->size = 0;
 }

@@ -15,10 +15,8 @@
 // order.
 #include <cstdint>
 #include <cstdio>
-#include <memory>
 #include <string_view>
 
-#include "convert/text_block.h"
 #include "convert/text_buffer.h"
 #include "data/velocity_function.h"
 
@@ -27,8 +25,6 @@ struct su_writer {
   std::FILE* cdps = nullptr;   // "100,200,..."
   std::FILE* lists = nullptr;  // the tnmo= and vnmo= lines
   int64_t count = 0;
-  // What goes to cdps, gathered into large writes.
-  std::unique_ptr<text_block> cdp_text = std::make_unique<text_block>();
 };
 
 // Opens the two temporary files. False when they cannot be made.

@@ -47,7 +47,7 @@ struct packed_functions {
 // line numbers count from 1 at the chunk's first line.
 struct batch_outcome {
   int32_t functions = 0;        // functions composed
-  int32_t lines = 0;            // line ends in the chunk
+  int32_t lines = 0;            // line ends in the chunk (when the conversion goes on past it)
   int32_t first_not_blank = 0;  // the first line that is not blank (0: none)
   bool data_ended = false;      // the listing's data ended in the chunk
   int32_t rest_line = 0;        // then the first line not read (0: none in the chunk)

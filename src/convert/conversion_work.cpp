@@ -108,7 +108,6 @@ void compose_chunk(const conversion_work& work, function_batch& b) {
   thread_local std::unique_ptr<function_stream> stream = std::make_unique<function_stream>();
   const std::string_view bytes(b.bytes.bytes.get(), b.bytes.size);
   batch_outcome& outcome = b.outcome;
-  outcome.lines = count_line_ends(bytes);
   outcome.first_not_blank = first_line_not_blank(*source, bytes);
   point_line_source(*source, bytes);
   resume_listing(*stream, *source, 1, false);
@@ -129,6 +128,9 @@ void compose_chunk(const conversion_work& work, function_batch& b) {
   }
   outcome.data_ended = stream->ended;
   outcome.rest_line = stream->rest_line;
+  // Every line was read, unless the data ended and its rest line was
+  // found: then the lines after it count no more.
+  outcome.lines = stream->next_line - 1;
 }
 
 void compose_batch(const void* work, function_batch& b) {

@@ -54,19 +54,6 @@ chunk_status next_chunk(listing_feed& feed, text_buffer& chunk) {
   }
 }
 
-int32_t count_line_ends(std::string_view bytes) {
-  auto count = static_cast<int32_t>(std::count(bytes.begin(), bytes.end(), '\n'));
-  // A CR counts where no LF follows it (a CR LF is counted by its LF).
-  const char* at = bytes.data();
-  const char* const end = at + bytes.size();
-  while (const void* cr = std::memchr(at, '\r', static_cast<std::size_t>(end - at))) {
-    const char* c = static_cast<const char*>(cr);
-    if (c + 1 == end || c[1] != '\n') ++count;
-    at = c + 1;
-  }
-  return count;
-}
-
 namespace {
 
 ssize_t read_joined(void* cookie, char* buffer, std::size_t size) {

@@ -36,9 +36,6 @@ chunk_status next_chunk(listing_feed& feed, text_buffer& chunk);
 // 0 when there are none.
 std::size_t last_cut(std::string_view bytes);
 
-// The line ends in bytes: LF, CR LF and a lone CR each count once.
-int32_t count_line_ends(std::string_view bytes);
-
 // A stream that reads head's bytes, then the rest of file: the input of a
 // listing read in turn from where its chunks stop. head must stay as it
 // is while the stream is open; a read error of file is the stream's too.

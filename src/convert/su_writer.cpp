@@ -57,17 +57,17 @@ bool copy_stream(std::FILE* from, std::FILE* to) {
 // below. False for any other time, or for too small a capacity.
 bool whole_seconds_text(float time_ms, char* text, int capacity, int& length) {
   if (capacity < 16 || !(time_ms >= 0.0f && time_ms < 2147483648.0f)) return false;
-  const auto ms = static_cast<int32_t>(time_ms);  // in range: truncation is defined
+  const auto ms = static_cast<uint32_t>(time_ms);  // in range: truncation is defined
   if (static_cast<float>(ms) != time_ms) return false;
   char* at = std::to_chars(text, text + 12, ms / 1000).ptr;
-  const int fraction = ms % 1000;
+  const auto fraction = static_cast<int>(ms % 1000);
   if (fraction != 0) {
-    const char digits[3] = {static_cast<char>('0' + fraction / 100),
-                            static_cast<char>('0' + fraction / 10 % 10),
-                            static_cast<char>('0' + fraction % 10)};
-    const int kept = fraction % 100 == 0 ? 1 : (fraction % 10 == 0 ? 2 : 3);
-    *at++ = '.';
-    for (int i = 0; i < kept; ++i) *at++ = digits[i];
+    // All three digits are put down, and the end is moved past those kept.
+    at[0] = '.';
+    at[1] = static_cast<char>('0' + fraction / 100);
+    at[2] = static_cast<char>('0' + fraction / 10 % 10);
+    at[3] = static_cast<char>('0' + fraction % 10);
+    at += 1 + (fraction % 100 == 0 ? 1 : (fraction % 10 == 0 ? 2 : 3));
   }
   *at = '\0';
   length = static_cast<int>(at - text);

@@ -162,9 +162,16 @@ bool tells_rest_at(const convert_run& run, int line) {
          std::string::npos;
 }
 
+// The line where text is first found, as the line source counts lines
+// (LF, CR LF and a lone CR each end one).
 int line_of(const std::string& listing, const std::string& text) {
   const std::size_t at = listing.find(text);
-  return at == std::string::npos ? 0 : count_line_ends(std::string_view(listing).substr(0, at)) + 1;
+  if (at == std::string::npos) return 0;
+  int line = 1;
+  for (std::size_t i = 0; i < at; ++i) {
+    if (listing[i] == '\n' || (listing[i] == '\r' && listing[i + 1] != '\n')) ++line;
+  }
+  return line;
 }
 
 TEST(ConvertChunks, ListingsReadApartAsInTurn) {
@@ -228,16 +235,6 @@ TEST(ListingChunks, CutsFallJustAfterTwoLineFeeds) {
       {"a\r\n\nb", 4}, {"a\n\r\nb\n", 0}, {"\n\n\n", 3},
   };
   for (const auto& c : cases) EXPECT_EQ(last_cut(c.bytes), c.cut) << c.bytes;
-}
-
-TEST(ListingChunks, LineEndsCountAsTheLineSourceCountsThem) {
-  const struct {
-    std::string_view bytes;
-    int32_t ends;
-  } cases[] = {
-      {"", 0}, {"a", 0}, {"a\n", 1}, {"a\r\n", 1}, {"a\rb\r", 2}, {"\r\r\n\n", 3},
-  };
-  for (const auto& c : cases) EXPECT_EQ(count_line_ends(c.bytes), c.ends) << c.bytes;
 }
 
 }  // namespace

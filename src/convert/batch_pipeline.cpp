@@ -81,6 +81,17 @@ bool start_thread(batch_pipeline& p, void* (*loop)(void*)) {
   return true;
 }
 
+// The label, pair count and extremes, from a function to its head or back.
+template <typename from_type, typename to_type>
+void copy_head(const from_type& from, to_type& to) {
+  to.label = from.label;
+  to.pair_count = from.pair_count;
+  to.time_min = from.time_min;
+  to.time_max = from.time_max;
+  to.velocity_min = from.velocity_min;
+  to.velocity_max = from.velocity_max;
+}
+
 bool is_empty(const function_batch& b) {
   if (b.kind == batch_kind::listing) return b.bytes.size == 0;
   return b.functions == nullptr || b.functions->count == 0;
@@ -149,13 +160,7 @@ void add_function(batch_pipeline& pipeline, const velocity_function& function) {
   b.kind = batch_kind::functions;
   if (b.functions == nullptr) b.functions = std::make_unique<packed_functions>();
   packed_functions& packed = *b.functions;
-  function_head& head = packed.heads[static_cast<std::size_t>(packed.count)];
-  head.label = function.label;
-  head.pair_count = function.pair_count;
-  head.time_min = function.time_min;
-  head.time_max = function.time_max;
-  head.velocity_min = function.velocity_min;
-  head.velocity_max = function.velocity_max;
+  copy_head(function, packed.heads[static_cast<std::size_t>(packed.count)]);
   const int n = pairs_in_use(function);
   std::copy(function.pairs.begin(), function.pairs.begin() + n,
             packed.pairs.begin() + packed.pair_count);
@@ -167,12 +172,7 @@ void add_function(batch_pipeline& pipeline, const velocity_function& function) {
 }
 
 void unpack_function(const function_head& head, const velocity_pair*& pairs, velocity_function& f) {
-  f.label = head.label;
-  f.pair_count = head.pair_count;
-  f.time_min = head.time_min;
-  f.time_max = head.time_max;
-  f.velocity_min = head.velocity_min;
-  f.velocity_max = head.velocity_max;
+  copy_head(head, f);
   const int n = pairs_in_use(f);
   std::copy(pairs, pairs + n, f.pairs.begin());
   pairs += n;

@@ -7,14 +7,16 @@
 
 namespace {
 
-constexpr int spare_slots = 4;  // batches in flight beyond one for each composing thread
+constexpr int spare_slots = 2;  // batches in flight beyond one for each composing thread
+constexpr std::size_t thread_stack = std::size_t{512} << 10;  // ample for composing and writing
 
 function_batch& slot_of(batch_pipeline& p, int64_t batch) {
   return p.slots[static_cast<std::size_t>(batch % p.slot_count)];
 }
 
-void* compose_loop(void* pipeline) {
-  batch_pipeline& p = *static_cast<batch_pipeline*>(pipeline);
+void* compose_loop(void* seat) {
+  const thread_seat& mine = *static_cast<const thread_seat*>(seat);
+  batch_pipeline& p = *mine.pipeline;
   std::unique_lock<std::mutex> hold(p.lock);
   for (;;) {
     p.filled.wait(hold, [&] { return p.composing < p.filling || p.closing; });
@@ -23,7 +25,7 @@ void* compose_loop(void* pipeline) {
     b.stage = batch_stage::composing;
     const bool dropped = p.halted;
     hold.unlock();
-    if (!dropped) p.work.compose(p.work.work, b);
+    if (!dropped) p.work.compose(p.work.work, b, mine.number);
     hold.lock();
     b.stage = batch_stage::composed;
     p.composed.notify_one();
@@ -72,13 +74,29 @@ void end_threads(batch_pipeline& p) {
   p.thread_count = 0;
 }
 
-bool start_thread(batch_pipeline& p, void* (*loop)(void*)) {
-  if (pthread_create(&p.threads[static_cast<std::size_t>(p.thread_count)], nullptr, loop, &p) !=
-      0) {
-    return false;
-  }
+bool start_thread(batch_pipeline& p, void* (*loop)(void*), void* argument) {
+  pthread_attr_t attributes;
+  if (pthread_attr_init(&attributes) != 0) return false;
+  pthread_attr_setstacksize(&attributes, thread_stack);
+  const int failed = pthread_create(&p.threads[static_cast<std::size_t>(p.thread_count)],
+                                    &attributes, loop, argument);
+  pthread_attr_destroy(&attributes);
+  if (failed != 0) return false;
   ++p.thread_count;
   return true;
+}
+
+// Sets aside the memory of up to `wanted` batches; how many got it.
+int reserve_batches(batch_pipeline& p, int wanted) {
+  for (int i = 0; i < wanted; ++i) {
+    function_batch& b = p.slots[static_cast<std::size_t>(i)];
+    if (!reserve_text_buffer(b.text, batch_text_capacity) ||
+        (p.work.side_text && !reserve_text_buffer(b.side, batch_text_capacity)) ||
+        !reserve_text_buffer(b.bytes, batch_bytes_capacity)) {
+      return i;
+    }
+  }
+  return wanted;
 }
 
 // The label, pair count and extremes, from a function to its head or back.
@@ -94,26 +112,41 @@ void copy_head(const from_type& from, to_type& to) {
 
 bool is_empty(const function_batch& b) {
   if (b.kind == batch_kind::listing) return b.bytes.size == 0;
-  return b.functions == nullptr || b.functions->count == 0;
+  return b.functions.count == 0;
 }
 
 }  // namespace
 
-void start_pipeline(batch_pipeline& pipeline, const batch_work& work) {
-  pipeline.work = work;
+int composing_threads_wanted() {
   const int available = processors();
+  if (available < 2) return 0;
   const int spare = available - 2;
-  const int composers = spare < 1 ? 1 : (spare > max_composers ? max_composers : spare);
-  pipeline.slot_count = composers + spare_slots;
-  pipeline.threaded = available > 1 && start_thread(pipeline, write_loop);
-  for (int i = 0; pipeline.threaded && i < composers; ++i) {
-    pipeline.threaded = start_thread(pipeline, compose_loop);
+  return spare < 1 ? 1 : (spare > max_composers ? max_composers : spare);
+}
+
+bool start_pipeline(batch_pipeline& pipeline, const batch_work& work, int composers) {
+  pipeline.work = work;
+  const int wanted = composers > 0 ? composers + spare_slots : 1;
+  pipeline.slot_count = reserve_batches(pipeline, wanted);
+  if (pipeline.slot_count == 0) return false;
+  // Each composing thread needs a batch of its own, and the reading and
+  // writing one more each.
+  const int composing = pipeline.slot_count - spare_slots;
+  pipeline.threaded = composing >= 1 && start_thread(pipeline, write_loop, &pipeline);
+  for (int i = 0; pipeline.threaded && i < composing; ++i) {
+    thread_seat& seat = pipeline.seats[static_cast<std::size_t>(i + 1)];
+    seat.pipeline = &pipeline;
+    seat.number = i + 1;
+    if (start_thread(pipeline, compose_loop, &seat)) continue;
+    pipeline.threaded = i > 0;  // with fewer composing threads, those started do
+    break;
   }
   if (!pipeline.threaded) {
     end_threads(pipeline);
     pipeline.closing = false;
     pipeline.slot_count = 1;
   }
+  return true;
 }
 
 function_batch& batch_to_fill(batch_pipeline& pipeline) {
@@ -130,10 +163,8 @@ function_batch& batch_to_fill(batch_pipeline& pipeline) {
   b.text.size = 0;
   b.side.size = 0;
   b.outcome = batch_outcome{};
-  if (b.functions != nullptr) {
-    b.functions->count = 0;
-    b.functions->pair_count = 0;
-  }
+  b.functions.count = 0;
+  b.functions.pair_count = 0;
   return b;
 }
 
@@ -143,7 +174,7 @@ void hand_over(batch_pipeline& pipeline) {
   pipeline.holding = false;
   if (!pipeline.threaded) {
     if (pipeline.halted) return;
-    pipeline.work.compose(pipeline.work.work, b);
+    pipeline.work.compose(pipeline.work.work, b, 0);
     if (!pipeline.work.write(pipeline.work.work, b)) pipeline.halted = true;
     return;
   }
@@ -158,8 +189,7 @@ void hand_over(batch_pipeline& pipeline) {
 void add_function(batch_pipeline& pipeline, const velocity_function& function) {
   function_batch& b = batch_to_fill(pipeline);
   b.kind = batch_kind::functions;
-  if (b.functions == nullptr) b.functions = std::make_unique<packed_functions>();
-  packed_functions& packed = *b.functions;
+  packed_functions& packed = b.functions;
   copy_head(function, packed.heads[static_cast<std::size_t>(packed.count)]);
   const int n = pairs_in_use(function);
   std::copy(function.pairs.begin(), function.pairs.begin() + n,

@@ -14,15 +14,21 @@
 #include <array>
 #include <condition_variable>
 #include <cstdint>
-#include <memory>
 #include <mutex>
 
 #include "convert/text_buffer.h"
 #include "data/velocity_function.h"
 
-constexpr int batch_functions = 2048;             // packed functions of one batch, at most
-constexpr int batch_pairs = 8 * batch_functions;  // their pairs, at most
-constexpr int max_composers = 8;                  // composing threads
+// Packed functions of one batch, and their pairs, at most: so few that no
+// output format's text of them (at most about 100 bytes a pair and 32 a
+// function) passes batch_text_capacity.
+constexpr int batch_functions = 512;
+constexpr int batch_pairs = 2048;
+constexpr int max_composers = 6;  // composing threads
+// Memory of each batch, set aside when the pipeline starts: the texts
+// composed, and the bytes of a listing's chunk.
+constexpr std::size_t batch_text_capacity = std::size_t{320} << 10;
+constexpr std::size_t batch_bytes_capacity = std::size_t{512} << 10;
 
 // A function of a batch but for its pairs.
 struct function_head {
@@ -51,6 +57,7 @@ struct batch_outcome {
   int32_t first_not_blank = 0;  // the first line that is not blank (0: none)
   bool data_ended = false;      // the listing's data ended in the chunk
   int32_t rest_line = 0;        // then the first line not read (0: none in the chunk)
+  bool deferred = false;        // composing was given up: the writing thread does it in turn
   uint8_t fault = 0;            // the caller's code for why the conversion stops there (0: none)
   int32_t fault_line = 0;
   int32_t fault_pairs = 0;  // the pairs the function held
@@ -63,8 +70,8 @@ enum class batch_stage : uint8_t { filling, filled, composing, composed };
 struct function_batch {
   batch_stage stage = batch_stage::filling;
   batch_kind kind = batch_kind::functions;
-  std::unique_ptr<packed_functions> functions;  // kind functions (made when first used)
-  text_buffer bytes;                            // kind listing
+  packed_functions functions;  // kind functions
+  text_buffer bytes;           // kind listing
   // What composing gives: the output's text, a second text beside it (the
   // CDPs of a par file) and, for a listing chunk, its outcome.
   text_buffer text;
@@ -72,19 +79,30 @@ struct function_batch {
   batch_outcome outcome;
 };
 
-// The caller's part. compose runs on any composing thread (and must only
-// read work); write runs on the writing thread, batch after batch in
-// order, and returns false to halt: the batches after it are dropped.
+// The caller's part. compose runs on any composing thread, each with its
+// seat, a number from 1 to max_composers of its own (it must only read
+// work, but for what belongs to its seat); write runs on the writing
+// thread, seat 0, batch after batch in order, and returns false to halt:
+// the batches after it are dropped. Where the reading thread composes and
+// writes itself, it does both with seat 0.
 struct batch_work {
-  void (*compose)(const void* work, function_batch& batch) = nullptr;
-  bool (*write)(void* work, const function_batch& batch) = nullptr;
+  void (*compose)(void* work, function_batch& batch, int seat) = nullptr;
+  bool (*write)(void* work, function_batch& batch) = nullptr;
   void* work = nullptr;
+  bool side_text = false;  // batches compose a side text too (memory is set aside for it)
+};
+
+struct batch_pipeline;
+
+struct thread_seat {
+  batch_pipeline* pipeline = nullptr;
+  int number = 0;
 };
 
 struct batch_pipeline {
   batch_work work;
   int slot_count = 0;
-  std::array<function_batch, max_composers + 4> slots;
+  std::array<function_batch, max_composers + 2> slots;
   // Batches are counted from 0; batch n uses slots[n % slot_count].
   int64_t filling = 0;    // the batch being filled
   int64_t composing = 0;  // the next batch for a composing thread
@@ -97,13 +115,22 @@ struct batch_pipeline {
   std::condition_variable composed;  // a batch for the writing thread, or closing
   std::condition_variable written;   // a slot for the reading thread, or all written
   std::array<pthread_t, max_composers + 1> threads{};
+  std::array<thread_seat, max_composers + 1> seats;  // of the composing threads
   int thread_count = 0;
   bool threaded = false;
 };
 
-// Starts the threads. The pipeline must stay where it is until
-// finish_pipeline.
-void start_pipeline(batch_pipeline& pipeline, const batch_work& work);
+// The composing threads for the processors this process may run on: none
+// with one processor, else up to max_composers, two processors left for
+// the reading and the writing.
+int composing_threads_wanted();
+
+// Sets aside the batches' memory and starts the writing thread and up to
+// `composers` composing threads, seats 1 to composers (fewer where memory
+// or threads are short; with none, the reading thread does all). The
+// pipeline must stay where it is until finish_pipeline. False when not
+// even one batch's memory can be had.
+bool start_pipeline(batch_pipeline& pipeline, const batch_work& work, int composers);
 
 // The batch to fill (the reading thread), waiting for a free one; its
 // texts are empty, and so are its functions or bytes when it is new.

@@ -67,6 +67,7 @@ int32_t listing_rest_line(const function_stream& s) {
 // temporary file of lines, its CDPs to the cdp= list.
 struct table_writer {
   std::unique_ptr<batch_pipeline> pipeline = std::make_unique<batch_pipeline>();
+  text_buffer carry;  // a listing's bytes beyond its last cut (listing_chunks.h)
   conversion_work work;
   su_writer su;
 };
@@ -84,7 +85,24 @@ bool start_writer(table_writer& w, const convert_options& options, const convert
     w.work.out = w.su.lists;
     w.work.su = &w.su;
   }
-  start_pipeline(*w.pipeline, conversion_batch_work(w.work));
+  // The carry and the readers first: the batches take what memory there
+  // is; where there is too little, everything is done on this thread.
+  const int composers = reserve_text_buffer(w.carry, chunk_limit)
+                            ? start_conversion_work(w.work, composing_threads_wanted())
+                            : -1;
+  bool started =
+      composers >= 0 && start_pipeline(*w.pipeline, conversion_batch_work(w.work), composers);
+  if (!started && composers > 0) {
+    for (int seat = 1; seat <= composers; ++seat) {
+      w.work.readers[static_cast<std::size_t>(seat)].reset();
+    }
+    started = start_pipeline(*w.pipeline, conversion_batch_work(w.work), 0);
+  }
+  if (!started) {
+    convert_error("out of memory");
+    if (options.to == source_format::su) drop_su_writer(w.su);
+    return false;
+  }
   return true;
 }
 
@@ -148,11 +166,12 @@ int convert_rest_in_turn(convert_input& input, table_writer& writer, text_buffer
     convert_error("cannot read %s further: out of memory", input.name);
     return exit_io;
   }
-  auto source = std::make_unique<line_source>();
-  source->file = file;
-  auto stream = std::make_unique<function_stream>();
-  resume_listing(*stream, *source, writer.work.next_line, writer.work.data_ended);
-  const int status = convert_in_turn(input, *stream, writer, rest_line);
+  // The reader of seat 0 is free: every batch before is written.
+  chunk_reader& reader = *writer.work.readers[0];
+  point_line_source(reader.source, {});
+  reader.source.file = file;
+  resume_listing(reader.stream, reader.source, writer.work.next_line, writer.work.data_ended);
+  const int status = convert_in_turn(input, reader.stream, writer, rest_line);
   std::fclose(file);
   return status;
 }
@@ -164,6 +183,7 @@ int convert_apart(convert_input& input, table_writer& writer, int32_t& rest_line
   const line_source& source = *input.source;
   listing_feed feed;
   feed.file = input.file;
+  std::swap(feed.carry, writer.carry);
   const std::size_t read_ahead = source.length - source.position;
   char* at = text_buffer_room(feed.carry, stream.held.text.size() + read_ahead);
   std::memcpy(at, stream.held.text.data(), stream.held.text.size());

@@ -14,7 +14,7 @@
 #include "convert/text_buffer.h"
 
 constexpr std::size_t chunk_target = std::size_t{128} << 10;  // bytes a chunk is cut from
-constexpr std::size_t chunk_limit = std::size_t{512} << 10;   // bytes without a cut, at most
+constexpr std::size_t chunk_limit = std::size_t{512} << 10;   // bytes of a chunk, at most
 
 struct listing_feed {
   std::FILE* file = nullptr;
@@ -29,7 +29,8 @@ enum class chunk_status {
   uncut,  // chunk_limit bytes or more without a cut: all of them are in the chunk
 };
 
-// Fills chunk (emptied first) with the feed's carry and more of its file.
+// Fills chunk (emptied first) with the feed's carry and more of its file,
+// at most chunk_limit bytes in all (and the carry stays below that).
 chunk_status next_chunk(listing_feed& feed, text_buffer& chunk);
 
 // Where bytes can be cut: just after their last two line feeds in a row;

@@ -10,7 +10,12 @@ struct text_buffer {
   std::size_t capacity = 0;
 };
 
+// Makes the buffer hold room for capacity bytes in all (it keeps what it
+// holds). False when the memory cannot be had; the buffer is as it was.
+bool reserve_text_buffer(text_buffer& buffer, std::size_t capacity);
+
 // Where the next bytes go, with room for at least room bytes: the buffer
 // grows (keeping what it holds) when it has less. The caller adds what it
-// put there to buffer.size.
+// put there to buffer.size. Buffers whose writers keep within the capacity
+// reserved never grow.
 char* text_buffer_room(text_buffer& buffer, std::size_t room);

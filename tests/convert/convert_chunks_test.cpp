@@ -226,6 +226,20 @@ TEST(ConvertChunks, AStretchWithoutEmptyLinesIsReadInTurn) {
       expect_as_in_turn(make_listing(8, shape), "a stretch after the end of the data").err.empty());
 }
 
+// Values that "%.0f" writes with 39 digits: a chunk's text is many times
+// its bytes, more than a batch holds, and is composed again in its turn.
+TEST(ConvertChunks, AChunkWhoseTextOutgrowsItsRoomComesOutTheSame) {
+  std::string listing;
+  for (int f = 1; f <= 30000; ++f) {
+    listing += std::to_string(f) + "\n";
+    for (int k = 0; k < 4; ++k) listing += (f % 3 == 0 ? "3e38 3.4e38\n" : "5 1500\n");
+    listing += "\n";
+  }
+  const convert_run expected = expect_as_in_turn(listing, "values of 39 digits");
+  EXPECT_EQ(expected.err, "");
+  EXPECT_GT(expected.out.size(), 3 * listing.size());
+}
+
 TEST(ListingChunks, CutsFallJustAfterTwoLineFeeds) {
   const struct {
     std::string_view bytes;

@@ -1,6 +1,7 @@
 // tarnwick-convert on a listing of 10^6 functions (about 100 MB): to
 // HANDVEL cards and to an SU par file, side by side with cat copying the
-// same file to the same place. Each run is the real program started as a
+// same file to the same place; and on a listing whose cards are four
+// times its size, for the memory. Each run is the real program started as a
 // shell starts it; the counters give the file size and the largest
 // resident memory of the child (ru_maxrss).
 #include <benchmark/benchmark.h>
@@ -44,6 +45,24 @@ const std::string& listing() {
   return name;
 }
 
+// A listing whose values "%.0f" writes with 39 digits (labels 1 to 400000,
+// every other function with such values): the text is four times the
+// input, so memory is shown to stay flat where the output outgrows it.
+const std::string& wide_listing() {
+  static std::string name = [] {
+    std::string path = folder() + "/wide.vel";
+    std::FILE* out = std::fopen(path.c_str(), "w");
+    for (int f = 1; f <= 400000; ++f) {
+      std::fprintf(out, "%d\n", f);
+      for (int k = 0; k < 4; ++k) std::fputs(f % 2 != 0 ? "3e38 3.4e38\n" : "5 1500\n", out);
+      std::fputs("\n", out);
+    }
+    std::fclose(out);
+    return path;
+  }();
+  return name;
+}
+
 // Runs argv with standard output to out; returns the child's largest
 // resident memory in KiB, or -1 when it failed.
 long run(const std::vector<std::string>& args, const std::string& out) {
@@ -66,8 +85,8 @@ long run(const std::vector<std::string>& args, const std::string& out) {
   return usage.ru_maxrss;
 }
 
-void run_bench(benchmark::State& state, const std::vector<std::string>& args) {
-  const std::string& input = listing();
+void run_bench(benchmark::State& state, const std::vector<std::string>& args,
+               const std::string& input = listing()) {
   struct stat info {};
   stat(input.c_str(), &info);
   const std::string out = folder() + "/out";
@@ -101,6 +120,14 @@ void check_line(benchmark::State& state) {
 }
 BENCHMARK(check_line)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
 
+void convert_wide_values_to_cards(benchmark::State& state) {
+  run_bench(state, {TARNWICK_CONVERT_BIN, "--to", "define", wide_listing()}, wide_listing());
+}
+BENCHMARK(convert_wide_values_to_cards)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3)
+    ->UseRealTime();
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -108,6 +135,7 @@ int main(int argc, char** argv) {
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
   unlink(listing().c_str());
+  unlink(wide_listing().c_str());
   unlink((folder() + "/out").c_str());
   rmdir(folder().c_str());
   return 0;

@@ -5,7 +5,7 @@
 constexpr int exit_clean = 0;      // converted, or checked and nothing found
 constexpr int exit_found = 1;      // --check found something
 constexpr int exit_usage = 2;      // the command line is wrong
-constexpr int exit_io = 3;         // an input that cannot be read, an output that cannot be written
+constexpr int exit_io = 3;         // an input not read, an output not written, no memory to convert
 constexpr int exit_malformed = 4;  // an input that is none of the formats or breaks its grammar
 
 // "tarnwick-convert: " and the message, on standard error.

@@ -9,7 +9,8 @@
 // read back rounded as the listing's writer rounds. The stream with its
 // plain pair lines read in place and the stream with every line read
 // through the line pieces give the same results, bit for bit, from memory
-// and from a file. A violation aborts.
+// and from a file; and a listing read in chunks cut after its empty lines
+// gives what reading it in turn gives. A violation aborts.
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -17,6 +18,7 @@
 #include <cstring>
 #include <memory>
 #include <string_view>
+#include <vector>
 
 #include "data/field_values.h"
 #include "data/format_detection.h"
@@ -29,9 +31,11 @@
 
 namespace {
 
+const char* checking = "";  // what the comparisons of require_same_run compare
+
 void require(bool condition, const char* what) {
   if (condition) return;
-  std::fprintf(stderr, "formats_fuzz: %s\n", what);
+  std::fprintf(stderr, "formats_fuzz: %s%s\n", checking, what);
   std::abort();
 }
 
@@ -111,26 +115,26 @@ bool same_bits(float a, float b) {
 }
 
 void require_same_run(const stream_run& a, const stream_run& b) {
-  require(a.status == b.status, "plain pair lines: another status");
+  require(a.status == b.status, "another status");
   require(a.problem.line == b.problem.line &&
               std::strcmp(a.problem.text.data(), b.problem.text.data()) == 0,
-          "plain pair lines: another problem");
+          "another problem");
   if (a.status != status_go_on && a.status != status_passed_over) return;
   const velocity_function& f = a.function;
   const velocity_function& g = b.function;
   require(text_of(f.label) == text_of(g.label) && f.pair_count == g.pair_count,
-          "plain pair lines: another label or count");
+          "another label or count");
   require(a.place.line == b.place.line && a.place.pairs_given == b.place.pairs_given,
-          "plain pair lines: another line or whole count");
+          "another line or whole count");
   require(same_bits(f.time_min, g.time_min) && same_bits(f.time_max, g.time_max) &&
               same_bits(f.velocity_min, g.velocity_min) &&
               same_bits(f.velocity_max, g.velocity_max),
-          "plain pair lines: other extremes");
+          "other extremes");
   for (std::size_t k = 0; k < static_cast<std::size_t>(f.pair_count); ++k) {
     require(same_bits(f.pairs[k].time, g.pairs[k].time) &&
                 same_bits(f.pairs[k].velocity, g.pairs[k].velocity),
-            "plain pair lines: another pair");
-    require(a.place.pair_lines[k] == b.place.pair_lines[k], "plain pair lines: another pair line");
+            "another pair");
+    require(a.place.pair_lines[k] == b.place.pair_lines[k], "another pair line");
   }
 }
 
@@ -138,6 +142,7 @@ void require_same_run(const stream_run& a, const stream_run& b) {
 // and one without, each from its own source, and compares every result.
 void check_plain_pairs(line_source& fast_source, line_source& general_source, source_format force,
                        std::size_t guard_limit) {
+  checking = "plain pair lines: ";
   static auto fast = std::make_unique<function_stream>();
   static auto general = std::make_unique<function_stream>();
   fast->plain_pairs = true;
@@ -174,6 +179,77 @@ void check_plain_pairs_from_memory_and_file(std::string_view bytes, source_forma
   std::fclose(general_file);
 }
 
+// A listing read from its first line as a label line (resume_listing),
+// its first line numbered first_line: the functions in order, whether the
+// data ended, the first line past it, and the lines read.
+struct listing_run {
+  std::vector<stream_run> functions;
+  bool data_ended = false;
+  int32_t rest_line = 0;
+  int32_t lines = 0;
+};
+
+void read_listing(std::string_view bytes, int32_t first_line, listing_run& run) {
+  static line_source source;
+  static auto stream = std::make_unique<function_stream>();
+  point_line_source(source, bytes);
+  resume_listing(*stream, source, first_line, false);
+  run = listing_run{};
+  stream_run one;
+  for (std::size_t guard = 0; guard <= bytes.size(); ++guard) {
+    one = stream_run{};
+    one.status = read_stream_function(*stream, one.function, one.place, one.problem);
+    if (one.status != status_go_on) break;
+    run.functions.push_back(one);
+  }
+  run.data_ended = stream->ended;
+  run.rest_line = stream->rest_line;
+  run.lines = stream->next_line - first_line;
+}
+
+// Reading a listing in chunks cut just after two line feeds, each chunk
+// from its first line as a label line, gives what reading it in turn
+// gives: the chunk after a cut is read on only when the data has not
+// ended before it, and else only its first line that is not blank can be
+// the rest line. (The converter reads listings so, on several threads.)
+void check_cuts(std::string_view bytes) {
+  checking = "a listing read from a cut: ";
+  static listing_run whole, head, tail;
+  read_listing(bytes, 1, whole);
+  int cuts = 0;
+  for (std::size_t cut = 2; cut <= bytes.size() && cuts < 8; ++cut) {
+    if (bytes[cut - 1] != '\n' || bytes[cut - 2] != '\n') continue;
+    ++cuts;
+    read_listing(bytes.substr(0, cut), 1, head);
+    std::vector<stream_run> functions = head.functions;
+    int32_t rest_line = head.rest_line;
+    if (!head.data_ended || rest_line == 0) {
+      read_listing(bytes.substr(cut), 1 + head.lines, tail);
+      if (!head.data_ended) {
+        functions.insert(functions.end(), tail.functions.begin(), tail.functions.end());
+        rest_line = tail.rest_line;
+      } else {
+        // Past the end of the data: the first line that is not blank.
+        static line_source source;
+        point_line_source(source, bytes.substr(cut));
+        line_piece piece;
+        for (int32_t line = 1 + head.lines; read_line_piece(source, piece);) {
+          if (!is_blank_line(piece.text)) {
+            rest_line = line;
+            break;
+          }
+          if (ends_line(piece.text)) ++line;
+        }
+      }
+    }
+    require(functions.size() == whole.functions.size(), "another count of functions");
+    for (std::size_t i = 0; i < functions.size(); ++i) {
+      require_same_run(functions[i], whole.functions[i]);
+    }
+    require(rest_line == whole.rest_line, "another rest line");
+  }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
@@ -183,6 +259,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
                                   source_format::no_data};
   const source_format force = forced[data[0] & 3];
   check_plain_pairs_from_memory_and_file(bytes, (data[0] & 16) ? source_format::iso : force);
+  check_cuts(bytes);
 
   run_settings settings;
   if (data[0] & 4) set_text(settings.first_cdp, "0");

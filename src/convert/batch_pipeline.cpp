@@ -22,12 +22,11 @@ void* compose_loop(void* seat) {
     p.filled.wait(hold, [&] { return p.composing < p.filling || p.closing; });
     if (p.composing == p.filling) return nullptr;  // closing, and nothing left
     function_batch& b = slot_of(p, p.composing++);
-    b.stage = batch_stage::composing;
     const bool dropped = p.halted;
     hold.unlock();
     if (!dropped) p.work.compose(p.work.work, b, mine.number);
     hold.lock();
-    b.stage = batch_stage::composed;
+    b.composed = true;
     p.composed.notify_one();
   }
 }
@@ -37,7 +36,7 @@ void* write_loop(void* pipeline) {
   std::unique_lock<std::mutex> hold(p.lock);
   for (;;) {
     p.composed.wait(hold, [&] {
-      return (p.writing < p.filling && slot_of(p, p.writing).stage == batch_stage::composed) ||
+      return (p.writing < p.filling && slot_of(p, p.writing).composed) ||
              (p.closing && p.writing == p.filling);
     });
     if (p.writing == p.filling) return nullptr;
@@ -47,7 +46,7 @@ void* write_loop(void* pipeline) {
     const bool go_on = dropped || p.work.write(p.work.work, b);
     hold.lock();
     if (!go_on) p.halted = true;
-    b.stage = batch_stage::filling;
+    b.composed = false;
     ++p.writing;
     p.written.notify_one();
   }
@@ -180,7 +179,6 @@ void hand_over(batch_pipeline& pipeline) {
   }
   {
     std::lock_guard<std::mutex> hold(pipeline.lock);
-    b.stage = batch_stage::filled;
     ++pipeline.filling;
   }
   pipeline.filled.notify_one();

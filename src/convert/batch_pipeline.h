@@ -65,10 +65,11 @@ struct batch_outcome {
 };
 
 enum class batch_kind : uint8_t { functions, listing };
-enum class batch_stage : uint8_t { filling, filled, composing, composed };
 
 struct function_batch {
-  batch_stage stage = batch_stage::filling;
+  // Composed and not yet written (under the lock); the pipeline's counters
+  // tell where each batch is otherwise.
+  bool composed = false;
   batch_kind kind = batch_kind::functions;
   packed_functions functions;  // kind functions
   text_buffer bytes;           // kind listing

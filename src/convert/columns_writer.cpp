@@ -7,14 +7,6 @@
 #include "data/rounded_text.h"
 #include "data/text_field.h"
 
-namespace {
-
-double written_value(float value) {
-  return value == 0.0f ? 0.0 : double{value};
-}
-
-}  // namespace
-
 void compose_columns_rows(const velocity_function& function, text_buffer& text) {
   constexpr std::size_t row_room = 16 + 2 * rounded_text_capacity;
   const int32_t cdp = text_integer_value(text_of(function.label));
@@ -23,9 +15,9 @@ void compose_columns_rows(const velocity_function& function, text_buffer& text) 
     char* const row = text_buffer_room(text, row_room);
     char* at = std::to_chars(row, row + 16, cdp).ptr;
     *at++ = ',';
-    at += rounded_text(written_value(pair.time), at);
+    at += rounded_text(without_negative_zero(pair.time), at);
     *at++ = ',';
-    at += rounded_text(written_value(pair.velocity), at);
+    at += rounded_text(without_negative_zero(pair.velocity), at);
     *at++ = '\n';
     text.size += static_cast<std::size_t>(at - row);
   }

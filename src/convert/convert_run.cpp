@@ -210,8 +210,7 @@ int convert_apart(convert_input& input, table_writer& writer, int32_t& rest_line
 // A listing read from its first line from a file source can be read apart.
 bool can_read_apart(const convert_input& input) {
   const function_stream& s = *input.stream;
-  return s.format == source_format::iso && s.held_pending && input.source->file != nullptr &&
-         s.plain_pairs;
+  return s.format == source_format::iso && s.held_pending && input.source->file != nullptr;
 }
 
 // Reads every function of the input into the writer; the exit status.

@@ -32,21 +32,21 @@ mode_t output_mode(const char* name) {
   return 0666 & ~mask;
 }
 
+bool tell_write_error(const output_target& target, int error) {
+  convert_error("cannot write %s: %s", target.name.c_str(), std::strerror(error));
+  return false;
+}
+
 // An output that is not a regular file (a device, a FIFO) is written in
 // place: a file beside it renamed over it would replace the device itself.
 bool open_in_place(output_target& target) {
   const int fd = open(target.name.c_str(), O_WRONLY | O_CLOEXEC | O_NOCTTY);
   if (fd < 0 || (target.out = fdopen(fd, "w")) == nullptr) {
-    convert_error("cannot write %s: %s", target.name.c_str(), std::strerror(errno));
+    const int error = errno;
     if (fd >= 0) close(fd);
-    return false;
+    return tell_write_error(target, error);
   }
   return true;
-}
-
-bool tell_write_error(const output_target& target, int error) {
-  convert_error("cannot write %s: %s", target.name.c_str(), std::strerror(error));
-  return false;
 }
 
 // The new file for a regular output: without a name where the file system
@@ -135,16 +135,16 @@ bool close_output_target(output_target& target) {
   const bool written = std::ferror(target.out) == 0;
   const int saved = errno;
   const bool closed = std::fclose(target.out) == 0;
+  const int close_error = errno;
   target.out = nullptr;
   if (!written || !closed) {
-    convert_error("cannot write %s: %s", target.name.c_str(),
-                  std::strerror(written ? errno : saved));
+    tell_write_error(target, written ? close_error : saved);
     drop_output_target(target);
     return false;
   }
   if (target.temporary.empty()) return true;  // written in place
   if (std::rename(target.temporary.c_str(), target.name.c_str()) != 0) {
-    convert_error("cannot write %s: %s", target.name.c_str(), std::strerror(errno));
+    tell_write_error(target, errno);
     drop_output_target(target);
     return false;
   }

@@ -18,10 +18,6 @@
 
 namespace {
 
-double written_value(float value) {
-  return value == 0.0f ? 0.0 : double{value};
-}
-
 // Copies from's bytes from where sent ends; false on a read error.
 bool copy_by_buffer(std::FILE* from, off_t sent, std::FILE* to) {
   if (std::fseek(from, sent, SEEK_SET) != 0) return false;
@@ -80,7 +76,7 @@ int seconds_text(float time_ms, char* text, int capacity) {
   int whole_length = 0;
   if (whole_seconds_text(time_ms, text, capacity, whole_length)) return whole_length;
   char whole[rounded_text_capacity];
-  const std::size_t length = rounded_text(written_value(time_ms), whole);
+  const std::size_t length = rounded_text(without_negative_zero(time_ms), whole);
   std::string_view digits(whole, length);
   std::size_t n = 0;
   const std::size_t room = static_cast<std::size_t>(capacity) - 1;
@@ -164,7 +160,7 @@ void compose_su_lists(const velocity_function& function, text_buffer& text) {
     return static_cast<std::size_t>(seconds_text(pair.time, value, int{list_value_room - 1}));
   });
   put_list(text, "vnmo=", function, [](const velocity_pair& pair, char* value) {
-    return rounded_text(written_value(pair.velocity), value);
+    return rounded_text(without_negative_zero(pair.velocity), value);
   });
 }
 

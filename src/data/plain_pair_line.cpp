@@ -4,21 +4,16 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <string_view>
 
+#include "data/reader_tokens.h"
 #include "data/text_field.h"
 
 namespace {
 
+using reader_tokens::skip_spaces_and_tabs;
+
 constexpr std::size_t plain_token_digits = 7;  // digits of one token, as the grammar cuts them
-
-bool is_space_or_tab(char c) {
-  return c == ' ' || c == '\t';
-}
-
-std::size_t skip_spaces_and_tabs(const char* bytes, std::size_t i, std::size_t end) {
-  while (i < end && is_space_or_tab(bytes[i])) ++i;
-  return i;
-}
 
 // The digits at i, at most one more than a token holds (so that a longer
 // run is told and the sum stays small); i moves past them.
@@ -37,12 +32,13 @@ std::size_t plain_pair_line(const char* bytes, std::size_t at, std::size_t lengt
                             velocity_pair& pair) {
   // The line feed must be the piece's last character at the latest.
   const std::size_t end = std::min(length, at + static_cast<std::size_t>(line_piece_capacity));
-  std::size_t i = skip_spaces_and_tabs(bytes, at, end);
+  const std::string_view line(bytes, end);  // the bytes up to where the line must end
+  std::size_t i = skip_spaces_and_tabs(line, at);
   int32_t time = 0;
   const std::size_t time_digits = take_digits(bytes, i, end, time);
   if (time_digits == 0 || time_digits > plain_token_digits) return 0;
   const std::size_t gap = i;
-  i = skip_spaces_and_tabs(bytes, i, end);
+  i = skip_spaces_and_tabs(line, i);
   if (i == gap) return 0;
   int32_t velocity = 0;
   const std::size_t velocity_digits = take_digits(bytes, i, end, velocity);

@@ -9,3 +9,9 @@ constexpr std::size_t rounded_text_capacity = 320;  // "%.0f" of the largest dou
 // for byte, into text (at least rounded_text_capacity bytes, terminated);
 // returns the length.
 std::size_t rounded_text(double value, char* text);
+
+// A value as the column table and SU par file writers hand it to "%.0f":
+// a negative zero as zero, so that no "-0" is written for it.
+inline double without_negative_zero(float value) {
+  return value == 0.0f ? 0.0 : double{value};
+}

@@ -287,9 +287,9 @@ TEST(terminal_faults, an_exit_from_the_programs_own_handler_leaves_the_terminal_
   }
 }
 
-// Twice, since the line editor handles only the first stop of a line itself.
-TEST(terminal_faults, suspending_the_line_editor_restores_the_terminal_and_resuming_edits_on) {
-  terminal_child child;
+// Starts a child, in a job of its own, that asks "Name [x]: " and reports
+// the line read; "ab" is typed and shown. job is the child's job.
+void ask_with_text_typed(terminal_child& child, pid_t& job) {
   ASSERT_TRUE(child.start(
       [](int fd) {
         console_write("\nName [x]: ");
@@ -298,11 +298,18 @@ TEST(terminal_faults, suspending_the_line_editor_restores_the_terminal_and_resum
         report(fd, std::string(ok ? "line " : "end ") + line.text.data());
       },
       true));
-  const pid_t job = child.reported_job();
+  job = child.reported_job();
   ASSERT_GT(job, 0);
   ASSERT_TRUE(child.wait_for([&] { return child.raw(); }));
   child.type("ab");
   ASSERT_TRUE(shows(child, "ab"));
+}
+
+// Twice, since the line editor handles only the first stop of a line itself.
+TEST(terminal_faults, suspending_the_line_editor_restores_the_terminal_and_resuming_edits_on) {
+  terminal_child child;
+  pid_t job = 0;
+  ASSERT_NO_FATAL_FAILURE(ask_with_text_typed(child, job));
   for (int round = 0; round < 2; ++round) {
     SCOPED_TRACE(round);
     kill(job, SIGTSTP);
@@ -320,19 +327,8 @@ TEST(terminal_faults, suspending_the_line_editor_restores_the_terminal_and_resum
 // again (the shell's job messages took the line), and typing goes on.
 TEST(terminal_faults, resuming_at_a_question_shows_the_prompt_and_the_typed_text_again) {
   terminal_child child;
-  ASSERT_TRUE(child.start(
-      [](int fd) {
-        console_write("\nName [x]: ");
-        console_line line;
-        bool ok = console_read_line(line, line_completion::none);
-        report(fd, std::string(ok ? "line " : "end ") + line.text.data());
-      },
-      true));
-  const pid_t job = child.reported_job();
-  ASSERT_GT(job, 0);
-  ASSERT_TRUE(child.wait_for([&] { return child.raw(); }));
-  child.type("ab");
-  ASSERT_TRUE(shows(child, "ab"));
+  pid_t job = 0;
+  ASSERT_NO_FATAL_FAILURE(ask_with_text_typed(child, job));
   for (int round = 0; round < 3; ++round) {
     SCOPED_TRACE(round);
     kill(job, SIGTSTP);

@@ -90,17 +90,22 @@ std::string reads_of_pointer_events() {
   return reads;
 }
 
+// What reads reports, run in a child on a virtual display of its own (a
+// read that waits for an event that never comes ends the child).
+std::string reads_on_a_virtual_display(std::string (*reads)()) {
+  const virtual_display display;
+  if (display.name().empty()) return "Xvfb did not start";
+  return child_test::report_of_child(
+      [&display, reads] {
+        setenv("DISPLAY", display.name().c_str(), 1);
+        return reads();
+      },
+      20);
+}
+
 TEST(window_pointer_xvfb, pointer_events_reach_read_input_in_adapter_pixels) {
   if (access("/usr/bin/Xvfb", X_OK) != 0) GTEST_SKIP() << "Xvfb is not installed";
-  const virtual_display display;
-  ASSERT_FALSE(display.name().empty()) << "Xvfb did not start";
-  const std::string report = child_test::report_of_child(
-      [&display] {
-        setenv("DISPLAY", display.name().c_str(), 1);
-        return reads_of_pointer_events();
-      },
-      20);  // a read that waits for an event that never comes ends the child
-  EXPECT_EQ(report,
+  EXPECT_EQ(reads_on_a_virtual_display(reads_of_pointer_events),
             "click 351,152; double 351,152; drag 10,20; drag 639,20; key 0; key 59; "
             "read_key 0 60");
 }
@@ -137,15 +142,7 @@ std::string reads_of_wheel_events() {
 
 TEST(window_pointer_xvfb, wheel_notches_reach_only_the_reads_that_ask_for_them) {
   if (access("/usr/bin/Xvfb", X_OK) != 0) GTEST_SKIP() << "Xvfb is not installed";
-  const virtual_display display;
-  ASSERT_FALSE(display.name().empty()) << "Xvfb did not start";
-  const std::string report = child_test::report_of_child(
-      [&display] {
-        setenv("DISPLAY", display.name().c_str(), 1);
-        return reads_of_wheel_events();
-      },
-      20);
-  EXPECT_EQ(report,
+  EXPECT_EQ(reads_on_a_virtual_display(reads_of_wheel_events),
             "wheel 1; wheel -1; wheel 1; wheel -1; wheel 1; key 0; key 59; "
             "key 0; key 60; read_key 0 61");
 }

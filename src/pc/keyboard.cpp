@@ -85,10 +85,6 @@ bool keys_from_window() {
   return screen_is_window() && !console_is_scripted() && !window_display_lost();
 }
 
-bool window_close_requested() {
-  return screen_is_window() && window_closed_by_user();
-}
-
 void withdraw_window_close() {
   if (screen_is_window()) window_keep_open();
 }

@@ -87,12 +87,10 @@ input_event read_input(uint8_t end_code, bool with_wheel = false);
 // terminal).
 bool keys_from_window();
 
-// True once the user closed the window of the present graphics start: key
-// reads give the end code since. The window stays until graphics close.
-bool window_close_requested();
-// Takes the close back: the window stays open and keys come from it again,
-// for a view that asks before it leaves. A further close ends the key
-// reads again. Nothing when no window is open.
+// Once the user closed the window, key reads give the end code; the
+// window itself stays until graphics close. This takes the close back:
+// keys come from the window again, for a view that asks before it leaves.
+// A further close ends the key reads again. Nothing when no window is open.
 void withdraw_window_close();
 
 // Upper-cases a key code: only 'a' to 'z' change.

@@ -523,11 +523,6 @@ bool window_wait_key(const frame_view& frame, key_codes& key) {
   return true;
 }
 
-bool window_closed_by_user() {
-  const window_state& s = state();
-  return s.closed && !s.lost && s.window != nullptr;
-}
-
 void window_keep_open() {
   [[maybe_unused]] const library_allocations library;
   window_state& s = state();

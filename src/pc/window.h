@@ -34,11 +34,9 @@ struct window_input {
 // returns too.
 bool window_wait_input(const frame_view& frame, window_input& input);
 
-// True once the user has closed the open window (key reads end since); the
-// window stays on the desktop until window_close.
-bool window_closed_by_user();
-// Takes back the user's close: key reads come from the window again.
-// Nothing when no window is open or the display was lost.
+// Takes back the user's close of the open window (key reads end after it;
+// the window stays on the desktop until window_close): key reads come from
+// the window again. Nothing when no window is open or the display was lost.
 void window_keep_open();
 
 // Sets the window's title (nothing when no window is open).

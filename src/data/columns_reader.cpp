@@ -111,11 +111,8 @@ line_kind next_row(columns_reader& r, read_problem& problem) {
 
 void add_pair(velocity_function& function, function_place& place, const columns_row& row) {
   if (place.pairs_given < max_pairs) {
-    const std::size_t at = static_cast<std::size_t>(place.pairs_given);
-    function.pairs[at] = row.pair;
-    place.pair_lines[at] = row.line;
-    widen_extremes(function, row.pair);
-    function.pair_count = static_cast<int16_t>(place.pairs_given + 1);
+    place.pair_lines[static_cast<std::size_t>(function.pair_count)] = row.line;
+    append_pair(function, row.pair);
   }
   ++place.pairs_given;
 }

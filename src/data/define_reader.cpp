@@ -60,12 +60,6 @@ bool take_field(std::string_view field, open_pair& open) {
   return true;
 }
 
-void store_pair(velocity_function& function, const velocity_pair& pair, int16_t count) {
-  function.pairs[static_cast<std::size_t>(count)] = pair;
-  widen_extremes(function, pair);
-  function.pair_count = static_cast<int16_t>(count + 1);
-}
-
 // Takes the fields of one line in turn, storing (or counting) each pair it
 // completes, up to max_pairs. A line whose first field does not begin like
 // a number (a word, a comment mark) holds no value: it is skipped whole.
@@ -78,7 +72,7 @@ void take_value_line(std::string_view line, open_pair& open, velocity_function* 
   while (i < part.size() && count < max_pairs) {
     std::size_t end = field_end(part, i);
     if (take_field<with_values>(part.substr(i, end - i), open)) {
-      if constexpr (with_values) store_pair(*function, open.pair, count);
+      if constexpr (with_values) append_pair(*function, open.pair);
       ++count;
     }
     i = skip_spaces_and_tabs(part, end);

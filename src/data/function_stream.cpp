@@ -44,11 +44,8 @@ void find_rest(function_stream& s, int32_t start_line) {
 
 void store_pair(velocity_function& f, function_place& place, const velocity_pair& pair,
                 int32_t line) {
-  const std::size_t at = static_cast<std::size_t>(f.pair_count);
-  f.pairs[at] = pair;
-  place.pair_lines[at] = line;
-  widen_extremes(f, pair);
-  ++f.pair_count;
+  place.pair_lines[static_cast<std::size_t>(f.pair_count)] = line;
+  append_pair(f, pair);
 }
 
 // Reads the plain pair lines that come next (plain_pair_line.h) into f,

@@ -66,9 +66,7 @@ int16_t read_iso_pairs(line_source& source, velocity_function* function) {
     } else {
       velocity_pair pair;
       if (parse_pair(piece.text, pair.time, pair.velocity) != status_go_on) continue;
-      function->pairs[static_cast<std::size_t>(count)] = pair;
-      widen_extremes(*function, pair);
-      function->pair_count = static_cast<int16_t>(count + 1);
+      append_pair(*function, pair);
     }
     if (++count == max_pairs) {
       skip_to_empty_line(source);

@@ -206,13 +206,10 @@ bool make_function(su_reader& r, velocity_function& function, function_place& pl
   const int32_t stored = times.count < max_pairs ? times.count : max_pairs;
   for (int32_t k = 0; k < stored; ++k) {
     const std::size_t at = static_cast<std::size_t>(k);
-    velocity_pair pair{static_cast<float>(times.values[at]),
-                       static_cast<float>(velocities.values[at])};
-    function.pairs[at] = pair;
-    widen_extremes(function, pair);
     place.pair_lines[at] = times.line;
+    append_pair(function, velocity_pair{static_cast<float>(times.values[at]),
+                                        static_cast<float>(velocities.values[at])});
   }
-  function.pair_count = static_cast<int16_t>(stored);
   place.line = times.line;
   place.pairs_given = times.count;
   r.pending = false;

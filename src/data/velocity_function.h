@@ -64,3 +64,11 @@ inline void widen_extremes(velocity_function& f, const velocity_pair& p) {
   if (p.velocity < f.velocity_min) f.velocity_min = p.velocity;
   if (p.velocity > f.velocity_max) f.velocity_max = p.velocity;
 }
+
+// Stores p after the pairs in use of f, which has room for it, and widens
+// the extremes to take it in: how every grammar adds the pairs it reads.
+inline void append_pair(velocity_function& f, const velocity_pair& p) {
+  f.pairs[static_cast<std::size_t>(f.pair_count)] = p;
+  widen_extremes(f, p);
+  ++f.pair_count;
+}
